@@ -1,0 +1,43 @@
+#pragma once
+#include <exception>
+#include <functional>
+#include <string>
+
+#include "engine/log.h"
+
+namespace eng {
+
+// Every callback of the game (taps, touches, timers, tween completions, frames, screen builders)
+// runs through here: an escaping exception is printed and swallowed, and play goes on.
+class ErrorDispatcher {
+public:
+    explicit ErrorDispatcher(Log& log) : log_(log) {}
+
+    template <class F>
+    bool run(F&& callback) {
+        try {
+            callback();
+            return true;
+        } catch (const std::exception& e) {
+            report(e.what());
+        } catch (...) {
+            report("unknown error");
+        }
+        return false;
+    }
+
+    int count() const { return count_; }
+    const std::string& lastMessage() const { return last_; }
+
+private:
+    void report(const std::string& message) {
+        ++count_;
+        last_ = message;
+        log_.print("Handling the unhandled error " + message);
+    }
+    Log& log_;
+    int count_ = 0;
+    std::string last_;
+};
+
+}  // namespace eng

@@ -1,0 +1,109 @@
+#include "engine/tweens.h"
+
+#include <algorithm>
+
+namespace eng {
+
+float Tweens::get(const DisplayObject& o, Prop prop) {
+    switch (prop) {
+        case Prop::X: return o.x;
+        case Prop::Y: return o.y;
+        case Prop::Alpha: return o.alpha;
+        case Prop::XScale: return o.xScale;
+        case Prop::YScale: return o.yScale;
+        case Prop::Rotation: return o.rotation;
+        case Prop::Width: return o.width();
+        case Prop::Height: return o.height();
+    }
+    return 0;
+}
+
+void Tweens::set(DisplayObject& o, Prop prop, float value) {
+    switch (prop) {
+        case Prop::X: o.x = value; break;
+        case Prop::Y: o.y = value; break;
+        case Prop::Alpha: o.alpha = std::clamp(value, 0.0f, 1.0f); break;
+        case Prop::XScale: o.xScale = value; break;
+        case Prop::YScale: o.yScale = value; break;
+        case Prop::Rotation: o.rotation = value; break;
+        case Prop::Width:
+        case Prop::Height:
+            if (o.kind() == ObjectKind::Image) {
+                auto& image = static_cast<Image&>(o);
+                Size s = image.size();
+                if (prop == Prop::Width) image.setSize(value, s.h);
+                else image.setSize(s.w, value);
+            }
+            break;
+    }
+}
+
+TweenId Tweens::to(const std::shared_ptr<DisplayObject>& object, std::vector<std::pair<Prop, float>> targets,
+                   TweenSpec spec) {
+    TweenId id = next_++;
+    Entry entry{id, object, object.get(), {}, std::move(spec), clock_.now(), false};
+    for (auto& [prop, value] : targets) entry.tracks.push_back({prop, 0, value});
+    entry.spec.iterations = std::max(entry.spec.iterations, 1);
+    entry.spec.time = std::max(entry.spec.time, 0);
+    // The older tween of the same property gives way.
+    for (auto& other : tweens_) {
+        if (other.raw != object.get()) continue;
+        std::erase_if(other.tracks, [&](const Track& t) {
+            return std::any_of(entry.tracks.begin(), entry.tracks.end(), [&](const Track& n) { return n.prop == t.prop; });
+        });
+    }
+    std::erase_if(tweens_, [](const Entry& e) { return e.tracks.empty(); });
+    tweens_.push_back(std::move(entry));
+    return id;
+}
+
+void Tweens::cancel(TweenId id) {
+    std::erase_if(tweens_, [&](const Entry& e) { return e.id == id; });
+}
+
+void Tweens::cancelAll(const DisplayObject* object) {
+    std::erase_if(tweens_, [&](const Entry& e) { return e.raw == object; });
+}
+
+bool Tweens::active(TweenId id) const {
+    return std::any_of(tweens_.begin(), tweens_.end(), [&](const Entry& e) { return e.id == id; });
+}
+
+void Tweens::step(std::int64_t now) {
+    std::vector<std::function<void()>> completions;
+    std::vector<TweenId> finished;
+    // Work on a copy of the ids: completions and setters may add tweens.
+    std::vector<TweenId> ids;
+    for (auto& e : tweens_) ids.push_back(e.id);
+    for (TweenId id : ids) {
+        auto it = std::find_if(tweens_.begin(), tweens_.end(), [&](const Entry& e) { return e.id == id; });
+        if (it == tweens_.end()) continue;
+        Entry& e = *it;
+        auto object = e.object.lock();
+        std::int64_t begin = e.start + e.spec.delay;
+        if (now < begin) continue;
+        if (!e.started) {
+            e.started = true;
+            for (auto& track : e.tracks) track.from = object ? get(*object, track.prop) : 0;
+        }
+        std::int64_t total = std::int64_t(e.spec.time) * e.spec.iterations;
+        std::int64_t elapsed = now - begin;
+        bool done = elapsed >= total;
+        float progress = 1.0f;
+        if (!done && e.spec.time > 0) progress = float(elapsed % e.spec.time) / float(e.spec.time);
+        if (object && !object->removed()) {
+            for (auto& track : e.tracks)
+                set(*object, track.prop, track.from + (track.to - track.from) * ease(e.spec.ease, progress));
+        }
+        if (done) {
+            if (e.spec.onComplete) completions.push_back(e.spec.onComplete);
+            finished.push_back(e.id);
+        }
+    }
+    std::erase_if(tweens_, [&](const Entry& e) {
+        return std::find(finished.begin(), finished.end(), e.id) != finished.end();
+    });
+    for (auto& completion : completions) errors_.run([&] { completion(); });
+}
+
+}  // namespace eng

@@ -1,0 +1,57 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "tools/driver/script.h"
+
+namespace driver {
+
+// What the driver plays on: the running game, seen through the engine and a few game hooks.
+class DriverTarget {
+public:
+    virtual ~DriverTarget() = default;
+    virtual eng::Engine& engine() = 0;
+    // Centre of the inventory slot of an item, or nothing (with the reason) when there is none.
+    virtual std::optional<eng::Point> slotCentre(const std::string& item, std::string& why) = 0;
+    virtual bool screenshot(const std::filesystem::path& file, std::string& why) = 0;
+    // Stops the program and starts it again on the same data folder.
+    virtual void restart() = 0;
+};
+
+struct RunOptions {
+    std::string scriptName;             // for messages: FILE:LINE
+    std::filesystem::path artifacts;    // where screenshots go (relative names only)
+    bool trace = false;
+};
+
+struct RunResult {
+    bool ok = true;
+    std::string message;
+};
+
+class ScriptRunner {
+public:
+    ScriptRunner(DriverTarget& target, RunOptions options) : target_(target), options_(std::move(options)) {}
+    RunResult run(const std::vector<Command>& commands);
+
+    // One line per shown object: depth, kind, name, position, size, alpha, visible.
+    static std::string dump(eng::Engine& engine);
+    // True when the player can see the object: it and its ancestors are visible and not faded out.
+    static bool seen(const eng::DisplayObject& object);
+
+private:
+    std::optional<std::string> step(const Command& c);
+    void wait(int ms);
+    void traceTexts();
+    std::string fail(const Command& c, const std::string& expected, const std::string& found) const;
+
+    DriverTarget& target_;
+    RunOptions options_;
+    std::set<std::string> shownTexts_;
+};
+
+}  // namespace driver
