@@ -1,0 +1,62 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "core/audio_channels.h"
+#include "core/touch_guard.h"
+#include "engine/engine.h"
+#include "engine/settings_box.h"
+
+namespace game {
+
+class StateStore;
+class LanguagePack;
+class Hud;
+
+// The one context of a running game: the services and what the game calls its globals, under
+// their own names. Modules get it by reference; a test builds a fresh one on a temporary folder.
+class Game {
+public:
+    explicit Game(eng::Engine& engine);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    eng::Engine& engine;
+    eng::BoxStore boxes;
+    std::unique_ptr<StateStore> store;  // opened by start-up
+    AudioChannels audio;
+    TouchGuard guard;
+    std::unique_ptr<Hud> hud;  // the HUD of the game in progress, built by addChest
+
+    // The active language: its id and its pack.
+    std::string language = "english";
+    const LanguagePack* getClass = nullptr;
+
+    // Progress globals shared by the menus and the scenes.
+    std::string gotoScene;   // the room that Continue and the memory map return to
+    std::string status;      // the progress word saved with it
+    std::string message;     // the info panel's ending mode
+    bool myending = false;   // the credits come after the ending
+    eng::TimerId thunderTimer = 0;
+    std::string whichClock;  // "Left" or "Right": the hall clock being looked at
+    bool cabinOpen = false;  // the colour code lock just opened the store room's long cabin
+    bool activeSlot = false; // an inventory item is selected
+    std::string getWorkOn;   // the selected item's English name
+
+    // Loads the pack named in the box "settings"; an unknown id loads English (and says so once).
+    void whatLanguage();
+    // The feedback for an item used on the wrong object: buzz, a random error text, a vibration.
+    void callErrors();
+    // Asks for a screen; true when the scene manager took the change.
+    bool changeScreen(const std::string& module, eng::Effect effect = eng::Effect::CrossFade);
+
+    eng::Display& display() { return engine.display; }
+    eng::Timers& timers() { return engine.timers; }
+    eng::Tweens& tweens() { return engine.tweens; }
+    eng::Log& log() { return engine.log; }
+    eng::Random& random() { return engine.random; }
+    const LanguagePack& pack() const { return *getClass; }
+};
+
+}  // namespace game

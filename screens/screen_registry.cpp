@@ -1,0 +1,40 @@
+#include "screens/screen_registry.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/game.h"
+#include "screens/placeholder_screen.h"
+
+namespace game {
+namespace {
+
+using Builder = std::function<std::shared_ptr<eng::Screen>(Game&)>;
+
+template <class T>
+Builder build() {
+    return [](Game& game) { return std::make_shared<T>(game); };
+}
+
+// Front-end screens not built yet show a placeholder under their own name.
+const char* const kNotBuiltYet[] = {"main_menu", "options", "languages", "help", "story", "credits", "ending",
+                                    "memorymap"};
+
+}  // namespace
+
+void registerScreens(Game& game) {
+    const std::vector<std::pair<std::string, Builder>> screens = {
+    };
+    for (const auto& [name, builder] : screens)
+        game.engine.scenes.registerScreen(name, [&game, builder] { return builder(game); });
+    for (const char* name : kNotBuiltYet) {
+        std::string module = name;
+        if (game.engine.scenes.isRegistered(module)) continue;
+        game.engine.scenes.registerScreen(module, [&game, module] { return std::make_shared<PlaceholderScreen>(game, module); });
+    }
+}
+
+}  // namespace game
