@@ -6,6 +6,7 @@
 #include "core/touch_guard.h"
 #include "engine/engine.h"
 #include "engine/settings_box.h"
+#include "languages/language_registry.h"
 
 namespace game {
 
@@ -30,6 +31,7 @@ public:
     std::unique_ptr<Hud> hud;  // the HUD of the game in progress, built by addChest
 
     // The active language: its id and its pack.
+    LanguageRegistry languages;
     std::string language = "english";
     const LanguagePack* getClass = nullptr;
 

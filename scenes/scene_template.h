@@ -1,0 +1,111 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/game.h"
+#include "engine/scene_manager.h"
+#include "scenes/scene_spec.h"
+
+namespace game {
+
+struct StageItem;
+
+// A stage item is an image built from one stage row; the row's fields ride on it:
+// path, clickable, name, message, sound, workableOn, removable, errorMessage, successMessage, scene.
+using StageObject = eng::Image;
+
+// The one template every scene of the game world follows: background, overlays, stage rows, back
+// button, guard; the tap rules for looking, picking up and using items; hotspots; room entry.
+// A scene file gives its values in a SceneSpec and overrides only what is its own.
+class SceneTemplate : public eng::Screen {
+public:
+    SceneTemplate(Game& game, SceneSpec spec);
+    // Runs the building steps in their drawing order. The registry calls it right after
+    // construction, so the scene's overrides take part.
+    void build();
+    const SceneSpec& spec() const { return spec_; }
+
+protected:
+    // ---- What a scene may add to the building steps, in drawing order.
+    virtual void drawOverlaysBeneath() {}
+    // Hide rules by row position; rules by name are in the spec. `position` counts from 1.
+    virtual bool hideRow(const std::vector<StageItem>& rows, size_t position) const;
+    virtual void drawOverlaysAbove() {}
+    virtual void buildPuzzle() {}
+
+    // ---- What a scene may add to the tap rules.
+    // The effect of the selected item on an object it fits; false when the scene has none.
+    virtual bool useItem(const std::string& item, StageObject& target);
+    // Steps for objects of a given name after their line and sound (clue captures, ...).
+    virtual void onLook(StageObject& target);
+    // Clean-ups after an item is taken (often the parent's access hotspot is deleted).
+    virtual void afterPickUp(const std::string& name);
+    // A hotspot token this scene does not lead away with (a panel that opens, ...).
+    virtual void onUnmappedToken(const std::string& token, StageObject& hotspot);
+    // The module a token leads to; by default the spec's table.
+    virtual std::optional<std::string> moduleForToken(const std::string& token) const;
+    // Room entry: the resume point in the box "gameProcess" and the global gotoScene.
+    virtual void saveData();
+
+    // ---- Tools for scenes.
+    Game& game;
+    std::shared_ptr<eng::Button> backBtnImg;
+
+    StageObject* item(const std::string& name) const;
+    const std::vector<std::shared_ptr<StageObject>>& items() const { return items_; }
+    // Shows a row and brings it to the front (the usual shape of a solved state).
+    void showOnTop(const std::string& name);
+    void hideItem(const std::string& name);
+    // An image of the scene at a fixed place, inserted on top of what the scene holds.
+    std::shared_ptr<eng::Image> addImage(const std::string& path, float x, float y);
+    // An overlay that is itself a way out, leading to `module` when tapped.
+    std::shared_ptr<eng::Image> addWayOut(const std::string& path, float x, float y, const std::string& module,
+                                          const std::string& sound, double volume = 0.4);
+
+    // Leaves for another module: tears the scene down only when the scene manager took the change.
+    bool leaveTo(const std::string& module, eng::Effect effect = eng::Effect::CrossFade);
+    // The back button's road: closes the bar, plays the back sound, leaves for the parent.
+    void backBtnFunc();
+    void removeGroup();
+
+    // A delayed step that still runs once the player has left (texts, sounds, saved progress).
+    void later(int ms, std::function<void()> step);
+    // A delayed step that runs only while the player is still in this scene (a return to the
+    // parent after a solved lock).
+    void laterWhileHere(int ms, std::function<void()> step);
+    bool stillHere() const;
+
+    // The clue capture: the diary gains the page, taps are blocked for 3000 ms, the clue row goes.
+    void captureClue(StageObject& clue, const std::string& entry, const std::string& page,
+                     const std::vector<std::pair<std::string, std::string>>& alsoDelete = {});
+
+    void showSuccess(const std::string& key);
+    void deleteRow(const std::string& name) const;
+    void deleteRow(const std::string& stageKey, const std::string& name) const;
+    // The newest status word of a key, or empty.
+    std::string statusOf(const std::string& key) const;
+    void gameSaveData(const std::string& key, const std::string& word = "completed") const;
+    void sound(const std::string& path, double volume = 0.4) const;
+
+    // The taps of stage items, for scenes that re-route them.
+    bool myTapListener(StageObject& target);
+    bool changeTheScene(StageObject& hotspot);
+
+private:
+    void loadStage();
+    void roomEntry();
+    void pickUp(StageObject& target);
+    void removeForGood(StageObject& target);
+    void addGuard();
+    std::string lineOf(const std::string& name) const;
+
+    SceneSpec spec_;
+    std::vector<std::shared_ptr<StageObject>> items_;
+    bool left_ = false;
+};
+
+}  // namespace game
