@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/audio_channels.h"
+#include "core/rain.h"
 #include "core/touch_guard.h"
 #include "engine/engine.h"
 #include "engine/settings_box.h"
@@ -29,6 +30,7 @@ public:
     AudioChannels audio;
     TouchGuard guard;
     std::unique_ptr<Hud> hud;  // the HUD of the game in progress, built by addChest
+    Rain rain{engine};         // the one rain of the game, driven by the main menu
 
     // The active language: its id and its pack.
     LanguageRegistry languages;
@@ -36,6 +38,7 @@ public:
     const LanguagePack* getClass = nullptr;
 
     // Progress globals shared by the menus and the scenes.
+    std::string gamePlayed;  // "yes" once a game has been started, "no" for a fresh world
     std::string gotoScene;   // the room that Continue and the memory map return to
     std::string status;      // the progress word saved with it
     std::string message;     // the info panel's ending mode
