@@ -17,7 +17,7 @@ struct RegisteredLanguage {
 constexpr std::array<RegisteredLanguage, 14> kLanguages = {{
     {"english", &englishPackData},
     {"arabic", nullptr},
-    {"denmark", nullptr},
+    {"denmark", &denmarkPackData},
     {"spanish", nullptr},
     {"french", nullptr},
     {"dutch", nullptr},
