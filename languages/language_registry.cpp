@@ -16,7 +16,7 @@ struct RegisteredLanguage {
 // To add a language's texts, name its function from pack_sources.h on its line.
 constexpr std::array<RegisteredLanguage, 14> kLanguages = {{
     {"english", &englishPackData},
-    {"arabic", nullptr},
+    {"arabic", &arabicPackData},
     {"denmark", &denmarkPackData},
     {"spanish", nullptr},
     {"french", nullptr},

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "languages/language_registry.h"
+#include "tests/languages/pack_conformance.h"
+
+namespace game {
+namespace {
+
+class ArabicPack : public ::testing::Test {
+protected:
+    LanguageRegistry registry;
+    const LanguagePack& pack = registry.pack("arabic");
+};
+
+TEST_F(ArabicPack, Conforms) {
+    EXPECT_EQ(testing::languageFaults(registry, "arabic"), std::vector<std::string>{});
+}
+
+struct FixedText {
+    KeyedOperation operation;
+    const char* key;
+    const char* text;
+};
+
+// The menu captions and the progress text are set wordings, not free translations.
+const std::vector<FixedText> kFixedTexts = {
+    {&LanguagePack::getButtons, "Start", "بداية"},
+    {&LanguagePack::getButtons, "Continue", "استمر"},
+    {&LanguagePack::getButtons, "Help", "مساعدة"},
+    {&LanguagePack::getButtons, "Options", "خيارات"},
+    {&LanguagePack::successMessages, "Word Solved 3", "لغز حلها3 من 5"},  // no blank before the number
+};
+
+TEST_F(ArabicPack, GivesTheSetCaptionsAndProgressText) {
+    for (const FixedText& fixed : kFixedTexts) {
+        EXPECT_EQ((pack.*fixed.operation)(fixed.key), LanguagePack::Answer(fixed.text)) << fixed.key;
+    }
+    EXPECT_EQ(pack.getOneWord(), "تخمين كلمة");
+}
+
+}  // namespace
+}  // namespace game
