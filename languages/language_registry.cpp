@@ -18,7 +18,7 @@ constexpr std::array<RegisteredLanguage, 14> kLanguages = {{
     {"english", &englishPackData},
     {"arabic", &arabicPackData},
     {"denmark", &denmarkPackData},
-    {"spanish", nullptr},
+    {"spanish", &spanishPackData},
     {"french", nullptr},
     {"dutch", nullptr},
     {"norwegian", nullptr},
