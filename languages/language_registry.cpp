@@ -21,7 +21,7 @@ constexpr std::array<RegisteredLanguage, 14> kLanguages = {{
     {"spanish", &spanishPackData},
     {"french", nullptr},
     {"dutch", nullptr},
-    {"norwegian", nullptr},
+    {"norwegian", &norwegianPackData},
     {"german", nullptr},
     {"russian", nullptr},
     {"swedish", nullptr},
