@@ -23,7 +23,7 @@ constexpr std::array<RegisteredLanguage, 14> kLanguages = {{
     {"dutch", nullptr},
     {"norwegian", &norwegianPackData},
     {"german", nullptr},
-    {"russian", nullptr},
+    {"russian", &russianPackData},
     {"swedish", nullptr},
     {"chinese", nullptr},
     {"thai", nullptr},
