@@ -22,7 +22,7 @@ constexpr std::array<RegisteredLanguage, 14> kLanguages = {{
     {"french", nullptr},
     {"dutch", nullptr},
     {"norwegian", &norwegianPackData},
-    {"german", nullptr},
+    {"german", &germanPackData},
     {"russian", &russianPackData},
     {"swedish", nullptr},
     {"chinese", nullptr},
