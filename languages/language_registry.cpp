@@ -19,7 +19,7 @@ constexpr std::array<RegisteredLanguage, 14> kLanguages = {{
     {"arabic", &arabicPackData},
     {"denmark", &denmarkPackData},
     {"spanish", &spanishPackData},
-    {"french", nullptr},
+    {"french", &frenchPackData},
     {"dutch", nullptr},
     {"norwegian", &norwegianPackData},
     {"german", &germanPackData},
