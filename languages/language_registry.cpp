@@ -24,7 +24,7 @@ constexpr std::array<RegisteredLanguage, 14> kLanguages = {{
     {"norwegian", &norwegianPackData},
     {"german", &germanPackData},
     {"russian", &russianPackData},
-    {"swedish", nullptr},
+    {"swedish", &swedishPackData},
     {"chinese", nullptr},
     {"thai", nullptr},
     {"japanese", nullptr},
