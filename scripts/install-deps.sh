@@ -7,7 +7,7 @@ packages=(
   libsqlite3-dev libicu-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-noto-core fonts-thai-tlwg fonts-wqy-microhei
-  python3 librsvg2-bin sox libsox-fmt-mp3 lame
+  python3 librsvg2-bin sox libsox-fmt-mp3 lame python3-pil
 )
 missing=()
 for p in "${packages[@]}"; do
