@@ -26,7 +26,7 @@ constexpr std::array<RegisteredLanguage, 14> kLanguages = {{
     {"russian", &russianPackData},
     {"swedish", &swedishPackData},
     {"chinese", nullptr},
-    {"thai", nullptr},
+    {"thai", &thaiPackData},
     {"japanese", nullptr},
     {"italy", nullptr},
 }};
