@@ -1,0 +1,109 @@
+#include "core/box_catalogue.h"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+
+#include "engine/settings_box.h"
+
+namespace game {
+namespace {
+
+constexpr std::nullopt_t kNotReset = std::nullopt;
+
+// clang-format off
+const std::vector<BoxSpec> kBoxes = {
+    // box               key         default on read  reset stores
+    {"settings",        {{"music",    "yes",           kNotReset},
+                         {"sound",    "yes",           kNotReset},
+                         {"language", "english",       kNotReset}}},
+    {"gameProcess",     {{"played",   "no",            "no"},
+                         {"scene",    "story",         "story"},
+                         {"status",   "none",          "None"}}},
+    {"databaseEntries", {{"inserted", "No",            "No"}}},
+    {"cabinscene",      {{"a",        "No",            "No"},
+                         {"b",        "No",            "No"},
+                         {"c",        "No",            "No"},
+                         {"d",        "No",            "No"},
+                         {"e",        "No",            "No"},
+                         {"f",        "No",            "No"}}},
+    {"dinningtorch",    {{"torch",    "No",            "No"}}},
+    {"kitchenknife",    {{"knife",    "No",            "No"}}},
+    {"kitchenbucket",   {{"bucket",   "No",            "No"}}},
+    {"bathroomkey",     {{"key",      "No",            "No"}}},
+    {"wallColorScene",  {{"no1",      "0",             "0"},
+                         {"no2",      "0",             "0"},
+                         {"no3",      "0",             "0"}}},
+};
+// clang-format on
+
+const BoxKey& requireKey(std::string_view box, std::string_view key) {
+    const BoxSpec* spec = findBox(box);
+    if (!spec) throw std::invalid_argument("no settings box is named \"" + std::string(box) + "\"");
+    const BoxKey* found = spec->find(key);
+    if (!found)
+        throw std::invalid_argument("settings box \"" + std::string(box) + "\" has no key \"" +
+                                    std::string(key) + "\"");
+    return *found;
+}
+
+}  // namespace
+
+bool BoxSpec::touchedByReset() const {
+    return std::any_of(keys.begin(), keys.end(), [](const BoxKey& k) { return k.resetValue.has_value(); });
+}
+
+const BoxKey* BoxSpec::find(std::string_view key) const {
+    for (const auto& k : keys)
+        if (k.key == key) return &k;
+    return nullptr;
+}
+
+const std::vector<BoxSpec>& boxSpecs() {
+    return kBoxes;
+}
+
+const BoxSpec* findBox(std::string_view name) {
+    for (const auto& spec : kBoxes)
+        if (spec.name == name) return &spec;
+    return nullptr;
+}
+
+std::set<std::string> boxCatalogue() {
+    std::set<std::string> names;
+    for (const auto& spec : kBoxes) names.emplace(spec.name);
+    return names;
+}
+
+std::string readBox(const eng::BoxStore& boxes, std::string_view box, std::string_view key) {
+    const BoxKey& spec = requireKey(box, key);
+    auto value = boxes.read(std::string(box), std::string(key));
+    return value ? *value : std::string(spec.defaultOnRead);
+}
+
+int readBoxDigit(const eng::BoxStore& boxes, std::string_view box, std::string_view key) {
+    std::string text = readBox(boxes, box, key);
+    long value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return 0;
+    return static_cast<int>(std::clamp(value, 0L, 9L));
+}
+
+bool writeBox(const eng::BoxStore& boxes, std::string_view box,
+              const std::vector<std::pair<std::string_view, std::string>>& values) {
+    const BoxSpec* spec = findBox(box);
+    if (!spec) throw std::invalid_argument("no settings box is named \"" + std::string(box) + "\"");
+    std::set<std::string_view> given;
+    for (const auto& [key, value] : values) {
+        requireKey(box, key);
+        given.insert(key);
+    }
+    if (given.size() != spec->keys.size() || given.size() != values.size())
+        throw std::invalid_argument("a writer of settings box \"" + std::string(box) +
+                                    "\" must store each of its keys once");
+    auto handle = boxes.open(std::string(box));
+    for (const auto& [key, value] : values) handle.store(std::string(key), value);
+    return handle.save();
+}
+
+}  // namespace game

@@ -1,0 +1,88 @@
+#pragma once
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace eng {
+class Log;
+}
+
+namespace game {
+
+// One SQLite connection. Statements are fixed SQL texts whose values are always bound as text
+// parameters; prepared statements are kept and reused. A failing statement logs one line and reports
+// nothing, so callers can carry on with an empty result.
+class SqliteDb {
+public:
+    using Row = std::vector<std::string>;
+    using Rows = std::vector<Row>;
+
+    enum class OpenResult { Opened, NotADatabase, Failed };
+
+    explicit SqliteDb(eng::Log& log);
+    ~SqliteDb();
+    SqliteDb(const SqliteDb&) = delete;
+    SqliteDb& operator=(const SqliteDb&) = delete;
+
+    // Opens (or creates) the file and makes sure it reads as an intact database. Unless the result is
+    // Opened the connection is closed again; on NotADatabase the caller may move the file aside.
+    OpenResult open(const std::filesystem::path& file);
+    void close();
+    bool isOpen() const { return db_ != nullptr; }
+    bool inTransaction() const;
+
+    // Runs one statement; every value in `params` is bound as text, ?1 first. Yields the rows as text
+    // (NULL reads as ""), or nothing when the statement fails.
+    std::optional<Rows> run(std::string_view sql, std::initializer_list<std::string_view> params = {});
+    bool exec(std::string_view sql, std::initializer_list<std::string_view> params = {}) {
+        return run(sql, params).has_value();
+    }
+
+private:
+    struct StatementDeleter {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+    sqlite3_stmt* prepared(std::string_view sql);
+    OpenResult check();
+    void fail(std::string_view what, std::string_view sql);
+
+    eng::Log& log_;
+    sqlite3* db_ = nullptr;
+    std::unordered_map<std::string, Statement> statements_;
+};
+
+// Begins a transaction and rolls it back on destruction unless it was committed.
+class Transaction {
+public:
+    explicit Transaction(SqliteDb& db) : db_(db), open_(db.exec("BEGIN IMMEDIATE")) {}
+    ~Transaction() {
+        if (open_ && db_.inTransaction()) db_.exec("ROLLBACK");
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    bool began() const { return open_; }
+    bool commit() {
+        if (!open_) return false;
+        open_ = false;
+        if (db_.exec("COMMIT")) return true;
+        if (db_.inTransaction()) db_.exec("ROLLBACK");
+        return false;
+    }
+
+private:
+    SqliteDb& db_;
+    bool open_;
+};
+
+}  // namespace game

@@ -1,0 +1,450 @@
+#include "core/state_store.h"
+
+#include <array>
+#include <system_error>
+
+#include "core/box_catalogue.h"
+#include "core/seed_rows.h"
+#include "engine/log.h"
+#include "engine/settings_box.h"
+
+namespace game {
+namespace {
+
+struct Table {
+    const char* name;
+    const char* create;
+    const char* drop;
+};
+
+// The seven tables, in the order they are created and dropped. Columns carry no type: every value is
+// stored as text.
+constexpr std::array<Table, 7> kTables = {{
+    {"myInventorySystem",
+     "CREATE TABLE IF NOT EXISTS myInventorySystem (id INTEGER PRIMARY KEY AUTOINCREMENT, objectName, "
+     "objectPath, "
+     "objectUsed, objectErrorMessage, objectSuccessMessage)",
+     "DROP TABLE IF EXISTS myInventorySystem"},
+    {"myItemsOnScreen",
+     "CREATE TABLE IF NOT EXISTS myItemsOnScreen (id INTEGER PRIMARY KEY AUTOINCREMENT, scene, objectName, "
+     "objectX, "
+     "objectY, objectPath, objectClickable, objectMessage, objectAnimation, objectSound, objectWorkableOn, "
+     "objectRemovable, objectErrorMessage, objectSuccessMessage, openScene)",
+     "DROP TABLE IF EXISTS myItemsOnScreen"},
+    {"checkStatus",
+     "CREATE TABLE IF NOT EXISTS checkStatus (id INTEGER PRIMARY KEY AUTOINCREMENT, scene, status)",
+     "DROP TABLE IF EXISTS checkStatus"},
+    {"adventureBook",
+     "CREATE TABLE IF NOT EXISTS adventureBook (id INTEGER PRIMARY KEY AUTOINCREMENT, objectName, "
+     "objectPath, "
+     "objectStatus)",
+     "DROP TABLE IF EXISTS adventureBook"},
+    {"puzzles",
+     "CREATE TABLE IF NOT EXISTS puzzles (id INTEGER PRIMARY KEY AUTOINCREMENT, puzzleName, a, b, c, d, e, "
+     "f, g, h, "
+     "i, j, k, l)",
+     "DROP TABLE IF EXISTS puzzles"},
+    {"oneWord4Images",
+     "CREATE TABLE IF NOT EXISTS oneWord4Images (id INTEGER PRIMARY KEY AUTOINCREMENT, puzzleName, solved)",
+     "DROP TABLE IF EXISTS oneWord4Images"},
+    {"memoryMap", "CREATE TABLE IF NOT EXISTS memoryMap (id INTEGER PRIMARY KEY AUTOINCREMENT, sceneName)",
+     "DROP TABLE IF EXISTS memoryMap"},
+}};
+
+// The seed functions in the order the first run calls them; the puzzle tables follow.
+constexpr std::array<std::string_view, 19> kSeedingOrder = {
+    "scene1",     "scene2",     "hall",       "rightcorridor", "midcorridor", "storeroom", "junglescene",
+    "darkjungle", "welljungle", "stonehouse", "stonecave",     "cavetunnel",  "boatside",  "leftcorridor",
+    "studyroom",  "bedroom",    "bathroom",   "dinningroom",   "kitchen"};
+
+constexpr std::string_view kStageColumns =
+    "SELECT objectName, objectX, objectY, objectPath, objectClickable, objectMessage, objectAnimation, "
+    "objectSound, objectWorkableOn, objectRemovable, objectErrorMessage, objectSuccessMessage, openScene "
+    "FROM myItemsOnScreen WHERE scene = ?1 ORDER BY id ASC";
+
+constexpr const char* kFlagBox = "databaseEntries";
+constexpr const char* kFlagKey = "inserted";
+
+using Rows = SqliteDb::Rows;
+
+Rows orEmpty(std::optional<Rows> rows) {
+    return rows ? std::move(*rows) : Rows{};
+}
+
+std::vector<InventoryItem> toInventory(std::optional<Rows> rows) {
+    std::vector<InventoryItem> items;
+    for (auto& r : orEmpty(std::move(rows))) items.push_back({r[0], r[1], r[2], r[3]});
+    return items;
+}
+
+std::vector<DiaryEntry> toDiary(std::optional<Rows> rows) {
+    std::vector<DiaryEntry> entries;
+    for (auto& r : orEmpty(std::move(rows))) entries.push_back({r[0], r[1]});
+    return entries;
+}
+
+}  // namespace
+
+StateStore::StateStore(std::filesystem::path documentsDir, eng::BoxStore& boxes, eng::Log& log)
+    : documentsDir_(std::move(documentsDir)),
+      file_(documentsDir_ / "data.db"),
+      boxes_(boxes),
+      log_(log),
+      db_(log) {}
+
+StateStore::~StateStore() {
+    dbClose();
+}
+
+// ---- connection and life cycle ----
+
+void StateStore::openDB() {
+    std::error_code ec;
+    std::filesystem::create_directories(documentsDir_, ec);
+    auto result = db_.open(file_);
+    if (result == SqliteDb::OpenResult::NotADatabase) {
+        moveDamagedFileAside();
+        result = db_.open(file_);
+    }
+    if (result == SqliteDb::OpenResult::Opened) chooseJournal();
+}
+
+// Write-ahead logging keeps readers and the writer apart and makes a commit one append. FULL
+// synchronisation makes each commit durable before the first-run flag is saved after it, so the
+// flag never claims a world that a power cut took back.
+void StateStore::chooseJournal() {
+    auto mode = db_.run("PRAGMA journal_mode = WAL");
+    if (!mode || mode->empty() || mode->front().front() != "wal")
+        log_.print("state store: write-ahead logging is not available; using the default journal");
+    db_.exec("PRAGMA synchronous = FULL");
+}
+
+// The damaged file is kept for a look later; the game starts a fresh world beside it.
+void StateStore::moveDamagedFileAside() {
+    std::error_code ec;
+    std::filesystem::path aside;
+    for (int n = 1;; ++n) {
+        aside = file_;
+        aside += ".damaged-" + std::to_string(n);
+        if (!std::filesystem::exists(aside, ec)) break;
+    }
+    std::filesystem::rename(file_, aside, ec);
+    if (ec) {
+        log_.print("state store: " + file_.filename().string() +
+                   " is not a readable database and could not be moved (" + ec.message() + ")");
+        return;
+    }
+    // A log or index left beside it belongs to the damaged file, not to the fresh one.
+    auto wal = file_, movedWal = aside;
+    wal += "-wal";
+    movedWal += "-wal";
+    std::filesystem::rename(wal, movedWal, ec);
+    auto shm = file_;
+    shm += "-shm";
+    std::filesystem::remove(shm, ec);
+    log_.print("state store: " + file_.filename().string() + " is not a readable database; moved it to " +
+               aside.filename().string() + " and started a fresh world");
+}
+
+void StateStore::useDatabase() {
+    shallIInsert();
+}
+
+// The world is seeded when the flag is not "Yes", and also when the tables are gone whatever the flag
+// says. A flag that is missing altogether (its box damaged, or a stop between the commit and the
+// flag) while every table is there keeps the saved world: the seeding is one transaction, so the
+// tables exist only with all of their rows.
+void StateStore::shallIInsert() {
+    auto flag = boxes_.read(kFlagBox, kFlagKey);
+    if (hasAllTables()) {
+        if (flag == "Yes") return;
+        if (!flag) {
+            log_.print("state store: the first-run flag was missing; keeping the saved world");
+            writeBox(boxes_, kFlagBox, {{kFlagKey, "Yes"}});
+            return;
+        }
+    }
+    if (!seedWorld()) return;
+    writeBox(boxes_, kFlagBox, {{kFlagKey, "Yes"}});
+}
+
+bool StateStore::hasAllTables() {
+    if (!db_.isOpen()) return false;
+    auto count = db_.run(
+        "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
+        {kTables[0].name, kTables[1].name, kTables[2].name, kTables[3].name, kTables[4].name, kTables[5].name,
+         kTables[6].name});
+    return count && !count->empty() && count->front().front() == std::to_string(kTables.size());
+}
+
+// Leftovers of an interrupted run go first, so a second seeding never lands on top of the first.
+bool StateStore::seedWorld() {
+    Transaction transaction(db_);
+    if (!transaction.began()) {
+        log_.print("state store: the world could not be seeded");
+        return false;
+    }
+    seededRows_ = 0;
+    bool ok = dropExistingTables() && makeTables() && seedAreas() && insertDiaryRow() &&
+              db_.exec("PRAGMA user_version = 1") && transaction.commit();
+    if (!ok) log_.print("state store: seeding failed; nothing of it was kept");
+    return ok;
+}
+
+bool StateStore::dropExistingTables() {
+    for (const auto& table : kTables)
+        if (!db_.exec(table.drop)) return false;
+    return true;
+}
+
+void StateStore::createTables() {
+    makeTables();
+}
+
+bool StateStore::makeTables() {
+    for (const auto& table : kTables)
+        if (!db_.exec(table.create)) return false;
+    return true;
+}
+
+void StateStore::insertRecordForStage() {
+    seedAreas();
+}
+
+bool StateStore::seedAreas() {
+    for (std::string_view function : kSeedingOrder) {
+        const SeedArea* area = findSeedArea(function);
+        if (!area || !insertSeedRows(*area)) return false;
+    }
+    return puzzleDirection();
+}
+
+bool StateStore::insertSeedRows(const SeedArea& area) {
+    for (const SeedRow& row : area.rows)
+        if (!seedRowAllowed() || !insertStageRow(area, row)) return false;
+    return true;
+}
+
+bool StateStore::insertStageRow(const SeedArea& area, const SeedRow& row) {
+    std::string path = std::string(area.folder) + std::string(row.image);
+    std::string sound = std::string(kSoundFolder) + std::string(row.sound);
+    return db_.exec(
+        "INSERT INTO myItemsOnScreen (scene, objectName, objectX, objectY, objectPath, objectClickable, "
+        "objectMessage, objectAnimation, objectSound, objectWorkableOn, objectRemovable, objectErrorMessage, "
+        "objectSuccessMessage, openScene) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, "
+        "?14)",
+        {row.scene, row.objectName, row.x, row.y, path, row.clickable, row.objectMessage, kSeedAnimation,
+         sound, row.workableOn, row.removable, kSeedErrorMessage, kSeedSuccessMessage, row.openScene});
+}
+
+bool StateStore::puzzleDirection() {
+    const PuzzleSeed& puzzle = tilePuzzleSeed();
+    const auto& t = puzzle.turns;
+    if (!seedRowAllowed() || !db_.exec("INSERT INTO puzzles (puzzleName, a, b, c, d, e, f, g, h, i, j, k, l) "
+                                       "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)",
+                                       {puzzle.puzzleName, t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7],
+                                        t[8], t[9], t[10], t[11]}))
+        return false;
+    for (std::string_view round : wordPuzzleRounds())
+        if (!seedRowAllowed() ||
+            !db_.exec("INSERT INTO oneWord4Images (puzzleName, solved) VALUES (?1, 'False')", {round}))
+            return false;
+    return true;
+}
+
+bool StateStore::insertDiaryRow() {
+    return seedRowAllowed() &&
+           insertInventoryRow("Adventure Diary", "images/objects/book.png", "Nothing", "Nothing");
+}
+
+bool StateStore::seedRowAllowed() {
+    if (failAfterRows_ && seededRows_ >= *failAfterRows_) {
+        log_.print("state store: seeding stopped by the test hook after " + std::to_string(seededRows_) +
+                   " rows");
+        return false;
+    }
+    ++seededRows_;
+    return true;
+}
+
+void StateStore::dbClose() {
+    db_.close();
+}
+
+void StateStore::dropTables() {
+    {
+        Transaction transaction(db_);
+        if (transaction.began() && dropExistingTables()) transaction.commit();
+    }
+    dbClose();
+}
+
+void StateStore::resetData() {
+    for (const BoxSpec& box : boxSpecs()) {
+        if (!box.touchedByReset()) continue;
+        std::vector<std::pair<std::string_view, std::string>> values;
+        for (const BoxKey& key : box.keys) values.emplace_back(key.key, std::string(*key.resetValue));
+        writeBox(boxes_, box.name, values);
+    }
+}
+
+// The boxes go first: their "inserted" = "No" is what makes the reopened store seed again. The old
+// tables are dropped inside the seeding transaction, so a reset cut short leaves the old world with the
+// flag "No", and the next start seeds a fresh one.
+void StateStore::resetAllProgress() {
+    resetData();
+    dbClose();
+    openDB();
+    useDatabase();
+}
+
+// ---- stage rows ----
+
+std::vector<StageItem> StateStore::selectStage(std::string_view stageKey) {
+    std::vector<StageItem> items;
+    for (auto& r : orEmpty(db_.run(kStageColumns, {stageKey})))
+        items.push_back({r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9], r[10], r[11], r[12]});
+    return items;
+}
+
+void StateStore::deleteStageRecord(std::string_view stageKey, std::string_view objectName) {
+    db_.exec("DELETE FROM myItemsOnScreen WHERE scene = ?1 AND objectName = ?2", {stageKey, objectName});
+}
+
+void StateStore::appendLateRows(std::string_view function) {
+    const SeedArea* area = findSeedArea(function);
+    if (!area) return;
+    Transaction transaction(db_);
+    if (!transaction.began()) return;
+    for (const SeedRow& row : area->rows)
+        if (!insertStageRow(*area, row)) return;
+    transaction.commit();
+}
+
+void StateStore::dynamicscene1() {
+    appendLateRows("dynamicscene1");
+}
+void StateStore::dynamicfuse() {
+    appendLateRows("dynamicfuse");
+}
+void StateStore::dynamicelectricbox() {
+    appendLateRows("dynamicelectricbox");
+}
+void StateStore::dynamicCave() {
+    appendLateRows("dynamicCave");
+}
+void StateStore::dynamicBoatStart() {
+    appendLateRows("dynamicBoatStart");
+}
+
+// ---- inventory ----
+
+void StateStore::insertRecord(std::string_view objectName, std::string_view objectPath,
+                              std::string_view errorMessage, std::string_view successMessage) {
+    insertInventoryRow(objectName, objectPath, errorMessage, successMessage);
+}
+
+bool StateStore::insertInventoryRow(std::string_view objectName, std::string_view objectPath,
+                                    std::string_view errorMessage, std::string_view successMessage) {
+    return db_.exec(
+        "INSERT INTO myInventorySystem (objectName, objectPath, objectUsed, objectErrorMessage, "
+        "objectSuccessMessage) "
+        "VALUES (?1, ?2, '0', ?3, ?4)",
+        {objectName, objectPath, errorMessage, successMessage});
+}
+
+void StateStore::deleteInventoryRecord(std::string_view objectName) {
+    db_.exec("DELETE FROM myInventorySystem WHERE objectName = ?1", {objectName});
+}
+
+std::vector<InventoryItem> StateStore::selectRecord() {
+    return toInventory(db_.run(
+        "SELECT objectName, objectPath, objectErrorMessage, objectSuccessMessage FROM myInventorySystem "
+        "ORDER BY id ASC"));
+}
+
+std::vector<InventoryItem> StateStore::selectLastSlot() {
+    return toInventory(db_.run(
+        "SELECT objectName, objectPath, objectErrorMessage, objectSuccessMessage FROM myInventorySystem "
+        "ORDER BY id DESC LIMIT 1 OFFSET 0"));
+}
+
+// ---- progress log ----
+
+void StateStore::createStatus(std::string_view statusKey, std::string_view progressWord) {
+    db_.exec("INSERT INTO checkStatus (scene, status) VALUES (?1, ?2)", {statusKey, progressWord});
+}
+
+std::vector<StatusRecord> StateStore::getStatus(std::string_view statusKey) {
+    std::vector<StatusRecord> records;
+    for (auto& r : orEmpty(db_.run(
+             "SELECT scene, status FROM checkStatus WHERE scene = ?1 ORDER BY id DESC LIMIT 1 OFFSET 0",
+             {statusKey})))
+        records.push_back({r[0], r[1]});
+    return records;
+}
+
+// ---- diary ----
+
+void StateStore::insertAdventureBook(std::string_view entryName, std::string_view pagePath) {
+    db_.exec("INSERT INTO adventureBook (objectName, objectPath, objectStatus) VALUES (?1, ?2, '1')",
+             {entryName, pagePath});
+}
+
+std::vector<DiaryEntry> StateStore::selectBook() {
+    return toDiary(
+        db_.run("SELECT objectName, objectPath FROM adventureBook WHERE objectStatus = '1' ORDER BY id ASC"));
+}
+
+std::vector<DiaryEntry> StateStore::isBook(std::string_view entryName) {
+    return toDiary(
+        db_.run("SELECT objectName, objectPath FROM adventureBook WHERE objectName = ?1 ORDER BY id ASC",
+                {entryName}));
+}
+
+// ---- memory map ----
+
+void StateStore::insertMemoryMaps(std::string_view sceneName) {
+    if (!isOpen() || !selectMemoryMapOnScene(sceneName).empty()) return;
+    db_.exec("INSERT INTO memoryMap (sceneName) VALUES (?1)", {sceneName});
+}
+
+std::vector<PresenceRecord> StateStore::selectMemoryMapOnScene(std::string_view sceneName) {
+    std::vector<PresenceRecord> records;
+    for (auto& r : orEmpty(db_.run(
+             "SELECT 'true' AS isInserted FROM memoryMap WHERE sceneName = ?1 ORDER BY id ASC", {sceneName})))
+        records.push_back({r[0]});
+    return records;
+}
+
+std::vector<MemoryMapRecord> StateStore::selectMemoryMap() {
+    std::vector<MemoryMapRecord> records;
+    for (auto& r : orEmpty(db_.run("SELECT sceneName FROM memoryMap ORDER BY id ASC")))
+        records.push_back({r[0]});
+    return records;
+}
+
+// ---- puzzles ----
+
+std::vector<PuzzleRecord> StateStore::selectPuzzle(std::string_view puzzleName) {
+    std::vector<PuzzleRecord> records;
+    for (auto& r : orEmpty(db_.run("SELECT puzzleName, a, b, c, d, e, f, g, h, i, j, k, l FROM puzzles WHERE "
+                                   "puzzleName = ?1 ORDER BY id ASC",
+                                   {puzzleName})))
+        records.push_back({r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9], r[10], r[11], r[12]});
+    return records;
+}
+
+std::vector<OneWordRecord> StateStore::selectOneWord() {
+    std::vector<OneWordRecord> records;
+    for (auto& r : orEmpty(db_.run("SELECT puzzleName, solved FROM oneWord4Images WHERE solved = 'False' "
+                                   "ORDER BY id ASC LIMIT 1 OFFSET 0")))
+        records.push_back({r[0], r[1]});
+    return records;
+}
+
+void StateStore::updateOneWord4Images(std::string_view roundName, std::string_view solved) {
+    db_.exec("UPDATE oneWord4Images SET solved = ?2 WHERE puzzleName = ?1", {roundName, solved});
+}
+
+}  // namespace game
