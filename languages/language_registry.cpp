@@ -20,7 +20,7 @@ constexpr std::array<RegisteredLanguage, 14> kLanguages = {{
     {"denmark", &denmarkPackData},
     {"spanish", &spanishPackData},
     {"french", &frenchPackData},
-    {"dutch", nullptr},
+    {"dutch", &dutchPackData},
     {"norwegian", &norwegianPackData},
     {"german", &germanPackData},
     {"russian", &russianPackData},
@@ -28,7 +28,7 @@ constexpr std::array<RegisteredLanguage, 14> kLanguages = {{
     {"chinese", nullptr},
     {"thai", &thaiPackData},
     {"japanese", nullptr},
-    {"italy", nullptr},
+    {"italy", &italyPackData},
 }};
 
 constexpr std::size_t kEnglishPlace = 0;
