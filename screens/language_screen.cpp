@@ -1,0 +1,75 @@
+#include "screens/language_screen.h"
+
+#include "core/box_catalogue.h"
+#include "core/game.h"
+#include "screens/screen_kit.h"
+
+namespace game {
+namespace {
+
+constexpr int kRowsPerColumn = 6;
+constexpr float kColumnX[] = {kW / 2 - 310, kW / 2 - 140, kW / 2 + 30};
+constexpr float kRowStep = 70;
+
+}  // namespace
+
+const std::vector<LanguageScreen::Choice>& LanguageScreen::choices() {
+    static const std::vector<Choice> list = {
+        {"English", "english"},  {"عربى", "arabic"},     {"Dansk", "denmark"},
+        {"Español", "spanish"},  {"Français", "french"}, {"Nederlands", "dutch"},
+        {"Norsk", "norwegian"},  {"Deutsch", "german"},  {"русский язык", "russian"},
+        {"Svenska", "swedish"},  {"中文", "chinese"},    {"ไทย", "thai"},
+        {"日本語", "japanese"},  {"Italiano", "italy"},
+    };
+    return list;
+}
+
+LanguageScreen::LanguageScreen(Game& game) : game_(game) {
+    namedImage(game_, view(), "images/help/help.jpg", kW / 2, kH / 2);
+    getData();
+    getButton();
+}
+
+void LanguageScreen::getData() {
+    music_ = readBox(game_.boxes, "settings", "music");
+    sound_ = readBox(game_.boxes, "settings", "sound");
+    language_ = readBox(game_.boxes, "settings", "language");
+}
+
+// Each language button is named after its language id, so a script can pick one by name.
+void LanguageScreen::getButton() {
+    namedButton(game_, view(),
+                {.normal = "images/buttons/mainmenuhbtn.png",
+                 .pressed = "images/buttons/mainmenuhbtnhover.png",
+                 .onRelease =
+                     [this] {
+                         game_.audio.playClick();
+                         game_.changeScreen("main_menu", eng::Effect::FromLeft);
+                     }},
+                kW / 2 + 310, kH / 6);
+    const auto& list = choices();
+    for (size_t i = 0; i < list.size(); ++i) {
+        std::string id(list[i].id);
+        bool current = id == game_.language;
+        eng::Button::Spec spec{.normal = current ? "images/buttons/btnsimplehover.png" : "images/buttons/btnsimple.png",
+                               .pressed = "images/buttons/btnsimplehover.png",
+                               .caption = std::string(list[i].caption),
+                               .font = "BIMINR",
+                               .onRelease = [this, id] { choose(id); }};
+        float x = kColumnX[i / kRowsPerColumn];
+        float y = kH / 6 + kRowStep * float(i % kRowsPerColumn);
+        auto button = game_.display().button(view(), spec, x, y);
+        button->name = id;
+        button->fields["language"] = id;
+    }
+}
+
+void LanguageScreen::choose(const std::string& id) {
+    writeBox(game_.boxes, "settings", {{"music", music_}, {"sound", sound_}, {"language", id}});
+    game_.whatLanguage();
+    game_.audio.playClick();
+    // The chooser is built again to mark the new language; during a change in progress that waits.
+    showWhenFree(game_, this, "languages", eng::Effect::None);
+}
+
+}  // namespace game

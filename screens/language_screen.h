@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene_manager.h"
+
+namespace game {
+
+class Game;
+
+// The fourteen languages, each written in its own script; a choice is stored and loaded at once.
+class LanguageScreen : public eng::Screen {
+public:
+    struct Choice {
+        std::string_view caption;
+        std::string_view id;
+    };
+    // In the order the buttons are made: down the first column, then the second and the third.
+    static const std::vector<Choice>& choices();
+
+    explicit LanguageScreen(Game& game);
+
+    void getData();
+    void getButton();
+
+private:
+    void choose(const std::string& id);
+
+    Game& game_;
+    std::string music_, sound_, language_;
+};
+
+}  // namespace game

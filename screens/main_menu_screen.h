@@ -1,0 +1,53 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/display.h"
+#include "engine/scene_manager.h"
+#include "engine/timers.h"
+#include "screens/screen_kit.h"
+
+namespace eng {
+class Engine;
+}
+
+namespace game {
+
+class Game;
+
+// The title screen in the storm: Start or Continue, Help, Options and the three outside pages,
+// with the rain falling and a lightning flash every twelve seconds. Each visit reads the saved
+// progress into the game's globals afresh.
+class MainMenuScreen : public eng::Screen {
+public:
+    static constexpr int kFlashEveryMs = 12000;
+    static constexpr int kFlashStepMs = 400, kFlashSteps = 5;
+
+    explicit MainMenuScreen(Game& game);
+    ~MainMenuScreen() override;
+    void onLeave() override;
+
+    void getData();
+    void saveData();
+    void getButton();
+    void getThunder();
+    void finishLight();
+
+private:
+    void addMenuButton(const std::string& image, const std::string& captionKey, float y, void (MainMenuScreen::*onRelease)());
+    void addOutsidePage(const std::string& image, float x, std::string_view url);
+    void startOrContinue();
+    void help();
+    void options();
+    // Stops what belongs to this visit: the rain's motion and the flashes.
+    void stopStorm();
+
+    Game& game_;
+    eng::Engine& engine_;
+    std::array<std::shared_ptr<eng::Image>, 3> lightning_;
+    eng::TimerId flashTimer_ = 0;
+    ScreenLife life_;
+};
+
+}  // namespace game

@@ -1,0 +1,119 @@
+#include "screens/options_screen.h"
+
+#include "core/box_catalogue.h"
+#include "core/game.h"
+#include "core/state_store.h"
+
+namespace game {
+namespace {
+
+constexpr float kSwitchX = kW / 2 + 240;
+constexpr float kMusicY = kH / 2 - 155, kSoundY = kH / 2 - 75;
+
+std::string flipped(const std::string& value) { return value == "yes" ? "no" : "yes"; }
+
+}  // namespace
+
+OptionsScreen::OptionsScreen(Game& game) : game_(game) {
+    namedImage(game_, view(), "images/mainmenu/options.jpg", kW / 2 - 18, kHv / 2);
+    getData();
+    getButtons();
+}
+
+void OptionsScreen::getData() {
+    music_ = readBox(game_.boxes, "settings", "music");
+    sound_ = readBox(game_.boxes, "settings", "sound");
+    language_ = readBox(game_.boxes, "settings", "language");
+}
+
+void OptionsScreen::saveData(const std::string& which, const std::string& value) {
+    bool music = which == "music";
+    writeBox(game_.boxes, "settings",
+             {{"music", music ? value : music_}, {"sound", music ? sound_ : value}, {"language", language_}});
+}
+
+void OptionsScreen::getButtons() {
+    auto add = [this](const std::string& image, float x, float y, std::function<void()> onRelease) {
+        auto button = namedButton(game_, view(), {.normal = image, .onRelease = std::move(onRelease)}, x, y);
+        growIn(game_, button);
+    };
+    add("images/buttons/btnbackmenu.png", kW / 2 + 310, kH - 40, [this] { go("main_menu", eng::Effect::FromTop); });
+    musicButton_ = makeSwitch("music");
+    soundButton_ = makeSwitch("sound");
+    add("images/buttons/reset.png", kW / 2, kH / 2 + 170, [this] { askReset(); });
+    add("images/buttons/view.png", kSwitchX, kH / 2 + 5, [this] { go("credits", eng::Effect::CrossFade); });
+    add("images/buttons/change.png", kSwitchX, kH / 2 + 90, [this] { go("languages", eng::Effect::FromRight); });
+}
+
+// The switch shows the state its setting is in: "yes.png" or "no.png". Both switches would then
+// share a name, so they are named after their setting instead.
+std::shared_ptr<eng::Button> OptionsScreen::makeSwitch(const std::string& which) {
+    bool music = which == "music";
+    const std::string& value = music ? music_ : sound_;
+    eng::Button::Spec spec{.normal = "images/buttons/" + value + ".png",
+                           .onRelease = [this, music] { music ? musicSwitch() : soundSwitch(); }};
+    auto button = game_.display().button(view(), spec, kSwitchX, music ? kMusicY : kSoundY);
+    button->name = music ? "musicSwitch" : "soundSwitch";
+    button->fields["value"] = value;
+    growIn(game_, button);
+    return button;
+}
+
+void OptionsScreen::addAndRemoveButtons(const std::string& which) {
+    auto& button = which == "1" ? musicButton_ : soundButton_;
+    button->removeSelf();
+    button = makeSwitch(which == "1" ? "music" : "sound");
+}
+
+void OptionsScreen::musicSwitch() {
+    game_.audio.playClick();
+    saveData("music", flipped(music_));
+    game_.audio.playBackground();
+    game_.audio.playRainfall();
+    getData();
+    addAndRemoveButtons("1");
+}
+
+void OptionsScreen::soundSwitch() {
+    game_.audio.playClick();
+    bool turningOn = sound_ != "yes";
+    saveData("sound", flipped(sound_));
+    if (turningOn) game_.audio.playClick();
+    getData();
+    addAndRemoveButtons("2");
+}
+
+void OptionsScreen::go(const std::string& module, eng::Effect effect) {
+    game_.audio.playClick();
+    game_.changeScreen(module, effect);
+}
+
+void OptionsScreen::askReset() {
+    game_.audio.playClick();
+    game_.engine.device().alert(kResetTitle, kResetQuestion, {"Yes", "No"}, life_.guardAnswer([this](int answer) {
+        if (answer == 1) showResetting();
+    }));
+}
+
+// The overlay takes touches as well as taps: the buttons beneath answer touches, and a back press or
+// a second reset in the moment before the reset would build the menu over the old progress.
+void OptionsScreen::showResetting() {
+    if (resetting_) return;
+    resetting_ = namedImage(game_, view(), "images/mainmenu/resetting.png", kW / 2 - 18, kHv / 2);
+    resetting_->addTap("swallow", [this](const eng::TapEvent&) { return controlResetPanel(); });
+    resetting_->addTouch("swallow", [](const eng::TouchEvent&) { return true; });
+    game_.timers().after(kResetDelayMs, life_.guard([this] { resetData(); }));
+}
+
+bool OptionsScreen::controlResetPanel() { return true; }
+
+void OptionsScreen::resetData() {
+    if (game_.store) game_.store->resetAllProgress();
+    game_.gamePlayed = "no";
+    showWhenFree(game_, this, "main_menu", eng::Effect::FromTop, life_.guard([this] {
+                     resetting_->removeAllListeners();
+                     resetting_->removeSelf();
+                 }));
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#include "screens/screen_kit.h"
+
+#include "core/game.h"
+
+namespace game {
+
+std::shared_ptr<eng::Image> namedImage(Game& game, eng::Group& parent, const std::string& path, float x, float y) {
+    auto image = game.display().image(parent, path, x, y);
+    image->name = eng::stemOf(path);
+    return image;
+}
+
+std::shared_ptr<eng::Button> namedButton(Game& game, eng::Group& parent, eng::Button::Spec spec, float x, float y) {
+    std::string name = eng::stemOf(spec.normal);
+    auto button = game.display().button(parent, spec, x, y);
+    button->name = name;
+    return button;
+}
+
+void growIn(Game& game, const std::shared_ptr<eng::DisplayObject>& object, float finalScale) {
+    object->setScale(0.3f);
+    game.tweens().to(object, {{eng::Prop::XScale, finalScale}, {eng::Prop::YScale, finalScale}},
+                     {.time = 1400, .ease = eng::Ease::OutExpo});
+}
+
+namespace {
+
+constexpr int kRetryMs = 50;
+
+bool stillShown(Game& game, const eng::Screen* screen) {
+    return !screen || game.engine.scenes.current().get() == screen;
+}
+
+}  // namespace
+
+void showWhenFree(Game& game, const eng::Screen* screen, const std::string& module, eng::Effect effect,
+                  std::function<void()> onAccepted) {
+    if (!stillShown(game, screen)) return;
+    if (game.engine.scenes.changing()) {
+        game.timers().after(kRetryMs, [&game, screen, module, effect, onAccepted = std::move(onAccepted)] {
+            showWhenFree(game, screen, module, effect, onAccepted);
+        });
+        return;
+    }
+    if (game.changeScreen(module, effect) && onAccepted) onAccepted();
+}
+
+}  // namespace game

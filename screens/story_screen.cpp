@@ -1,0 +1,89 @@
+#include "screens/story_screen.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "core/game.h"
+#include "languages/language_pack.h"
+
+namespace game {
+namespace {
+
+constexpr float kStoryLeft = 90, kStoryRight = 750;
+const eng::Color kInk{0, 43, 33};
+
+constexpr std::array<std::string_view, 7> kLargeStory = {"english", "french", "dutch",  "denmark",
+                                                         "swedish", "german", "spanish"};
+constexpr std::array<std::string_view, 3> kDenseScripts = {"russian", "chinese", "japanese"};
+
+bool among(const auto& list, const std::string& language) {
+    return std::find(list.begin(), list.end(), language) != list.end();
+}
+
+}  // namespace
+
+eng::TextStyle StoryScreen::storyStyle(const std::string& language) {
+    eng::TextStyle style{"AriaScriptSSK", 30, kStoryRight - kStoryLeft, eng::TextAlign::Left};
+    if (among(kLargeStory, language)) style.fontSize = 34;
+    else if (among(kDenseScripts, language)) style.fontSize = 28;
+    else if (language == "arabic") style.align = eng::TextAlign::Right;
+    return style;
+}
+
+StoryScreen::StoryScreen(Game& game) : game_(game) {
+    background_ = namedImage(game_, view(), "images/story/story.jpg", kW / 2 - 18, kHv / 2);
+    getButton();
+}
+
+void StoryScreen::getButton() {
+    continueButton_ = namedButton(game_, view(),
+                                  {.normal = "images/buttons/story/btncontinue.png",
+                                   .pressed = "images/buttons/story/btncontinuehover.png",
+                                   .onRelease = [this] { pressed(); }},
+                                  kW / 2 + 310, kH / 2 + 190);
+    growIn(game_, continueButton_);
+}
+
+void StoryScreen::pressed() {
+    // The second press waits for a change in progress instead of being lost to it.
+    if (presses_ >= 1 && game_.engine.scenes.changing()) return;
+    game_.audio.playClick();
+    ++presses_;
+    if (presses_ == 1) playwritten();
+    else enterGame();
+}
+
+void StoryScreen::playwritten() {
+    written_ = namedImage(game_, view(), "images/story/storywritten.jpg", kW / 2, kHv / 2);
+    written_->setScale(3);
+    std::string text = game_.getClass ? game_.pack().getStory() : std::string();
+    story_ = game_.display().text(view(), text, storyStyle(game_.language), (kStoryLeft + kStoryRight) / 2, kHv / 2);
+    story_->name = "storyText";
+    story_->color = kInk;
+    story_->alpha = 0;
+    continueButton_->toFront();
+    game_.tweens().to(written_, {{eng::Prop::XScale, 1}, {eng::Prop::YScale, 1}},
+                      {.time = kUnrollMs, .ease = eng::Ease::InOutExpo, .onComplete = life_.guard([this] { callText(); })});
+}
+
+void StoryScreen::callText() {
+    background_->removeSelf();
+    game_.tweens().to(story_, {{eng::Prop::Alpha, 1}}, {.time = kTextFadeMs, .ease = eng::Ease::InOutExpo});
+}
+
+void StoryScreen::enterGame() {
+    if (!game_.engine.scenes.isRegistered("jscene1")) {
+        game_.log().print("no module to enter: jscene1");
+        return;
+    }
+    continueButton_->removeAllListeners();
+    auto group = viewHandle();
+    game_.tweens().to(group, {{eng::Prop::Alpha, 0}},
+                      {.time = kLeaveFadeMs, .ease = eng::Ease::InOutExpo, .onComplete = [weak = std::weak_ptr(group)] {
+                           if (auto g = weak.lock()) g->removeSelf();
+                       }});
+    game_.changeScreen("jscene1", eng::Effect::CrossFade);
+}
+
+}  // namespace game
