@@ -27,7 +27,7 @@ constexpr std::array<RegisteredLanguage, 14> kLanguages = {{
     {"swedish", &swedishPackData},
     {"chinese", nullptr},
     {"thai", &thaiPackData},
-    {"japanese", nullptr},
+    {"japanese", &japanesePackData},
     {"italy", &italyPackData},
 }};
 
