@@ -1,9 +1,60 @@
 #include "scenes/scene_registry.h"
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/game.h"
+#include "scenes/jscene1.h"
+#include "scenes/jscene2.h"
+#include "scenes/mystery_box_scene.h"
+#include "scenes/placeholder_room.h"
 
 namespace game {
+namespace {
 
-void registerScenes(Game& game) { (void)game; }
+using Builder = std::function<std::shared_ptr<eng::Screen>(Game&)>;
+
+// A scene is built, then its building steps run, so its own overrides take part in them.
+template <class Scene>
+Builder scene() {
+    return [](Game& game) {
+        auto built = std::make_shared<Scene>(game);
+        built->build();
+        return built;
+    };
+}
+
+// Every scene module of the game world, by name.
+const std::vector<std::pair<std::string, Builder>>& sceneTable() {
+    static const std::vector<std::pair<std::string, Builder>> table = {
+        {"jscene1", scene<Jscene1>()},
+        {"jscene2", scene<Jscene2>()},
+        {"mysteryboxscene", scene<MysteryBoxScene>()},
+        {"mysteryboxopenscene", scene<MysteryBoxOpenScene>()},
+    };
+    return table;
+}
+
+// Rooms and close-ups that are named by hotspots but not built yet lead to a placeholder room.
+const char* const kNotBuiltYet[] = {"hallscene"};
+
+}  // namespace
+
+void registerScenes(Game& game) {
+    for (const auto& [name, builder] : sceneTable())
+        game.engine.scenes.registerScreen(name, [&game, builder = builder] { return builder(game); });
+    for (const char* name : kNotBuiltYet) {
+        std::string module = name;
+        if (game.engine.scenes.isRegistered(module)) continue;
+        game.engine.scenes.registerScreen(module, [&game, module] {
+            auto room = std::make_shared<PlaceholderRoom>(game, module);
+            room->build();
+            return room;
+        });
+    }
+}
 
 }  // namespace game

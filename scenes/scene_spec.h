@@ -41,6 +41,7 @@ struct SceneSpec {
     bool hotspotClosesInfoPanel = false;
     bool hotspotKeepsListener = false;
     bool touchGuard = true;
+    bool hotspotsLookOnly = false;       // every row answers as a look-only object
     bool showsHud = false;               // rooms always bring the HUD up; some close-ups too
     int hudDelayMs = 800;
     bool setsStatusNone = false;         // a close-up that sets the global status like a room

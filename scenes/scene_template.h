@@ -34,14 +34,19 @@ protected:
     virtual void drawOverlaysBeneath() {}
     // Hide rules by row position; rules by name are in the spec. `position` counts from 1.
     virtual bool hideRow(const std::vector<StageItem>& rows, size_t position) const;
+    // Images that lie over the rows but under the back button (a house front over its door).
+    virtual void drawOverRows() {}
     virtual void drawOverlaysAbove() {}
     virtual void buildPuzzle() {}
 
     // ---- What a scene may add to the tap rules.
     // The effect of the selected item on an object it fits; false when the scene has none.
     virtual bool useItem(const std::string& item, StageObject& target);
-    // Steps for objects of a given name after their line and sound (clue captures, ...).
-    virtual void onLook(StageObject& target);
+    // Steps for objects of a given name after their line and sound (clue captures, ...). True when
+    // the scene has taken the rest of the tap over (no pick-up, no removal).
+    virtual bool onLook(StageObject& target);
+    // Called for every stage row right after it is inserted (something drawn just above one row).
+    virtual void onRowLoaded(StageObject& object);
     // Clean-ups after an item is taken (often the parent's access hotspot is deleted).
     virtual void afterPickUp(const std::string& name);
     // A hotspot token this scene does not lead away with (a panel that opens, ...).
@@ -91,9 +96,9 @@ protected:
     void gameSaveData(const std::string& key, const std::string& word = "completed") const;
     void sound(const std::string& path, double volume = 0.4) const;
 
-    // The taps of stage items, for scenes that re-route them.
-    bool myTapListener(StageObject& target);
-    bool changeTheScene(StageObject& hotspot);
+    // The taps of stage items; a scene with its own tap rules overrides them.
+    virtual bool myTapListener(StageObject& target);
+    virtual bool changeTheScene(StageObject& hotspot);
 
 private:
     void loadStage();

@@ -1,0 +1,41 @@
+#include "core/game.h"
+
+#include "core/box_catalogue.h"
+#include "core/hud.h"
+#include "core/state_store.h"
+
+namespace game {
+
+Game::Game(eng::Engine& e)
+    : engine(e),
+      boxes(e.config.documentsDir, boxCatalogue(), e.log),
+      store(std::make_unique<StateStore>(e.config.documentsDir, boxes, e.log)),
+      audio(e.audio, boxes),
+      guard(e.display, e.log) {
+    getClass = &languages.pack(language);
+}
+
+Game::~Game() {
+    hud.reset();
+    if (store) store->dbClose();
+}
+
+void Game::whatLanguage() {
+    std::string stored = boxes.read("settings", "language").value_or("english");
+    if (!isKnownLanguage(stored)) {
+        log().print("unknown language \"" + stored + "\" in the settings; using english");
+        stored = "english";
+    }
+    language = stored;
+    getClass = &languages.pack(language);
+}
+
+void Game::callErrors() {
+    audio.playDynamicSound("music/buzz.mp3", 0.3);
+    if (hud) hud->infoPanelFunction(getClass->getObjectsErrorMessage(random()));
+    engine.device().vibrate();
+}
+
+bool Game::changeScreen(const std::string& module, eng::Effect effect) { return engine.scenes.show(module, effect); }
+
+}  // namespace game
