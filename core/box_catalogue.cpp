@@ -11,36 +11,40 @@ namespace {
 
 constexpr std::nullopt_t kNotReset = std::nullopt;
 
-// clang-format off
-const std::vector<BoxSpec> kBoxes = {
-    // box               key         default on read  reset stores
-    {"settings",        {{"music",    "yes",           kNotReset},
-                         {"sound",    "yes",           kNotReset},
-                         {"language", "english",       kNotReset}}},
-    {"gameProcess",     {{"played",   "no",            "no"},
-                         {"scene",    "story",         "story"},
-                         {"status",   "none",          "None"}}},
-    {"databaseEntries", {{"inserted", "No",            "No"}}},
-    {"cabinscene",      {{"a",        "No",            "No"},
-                         {"b",        "No",            "No"},
-                         {"c",        "No",            "No"},
-                         {"d",        "No",            "No"},
-                         {"e",        "No",            "No"},
-                         {"f",        "No",            "No"}}},
-    {"dinningtorch",    {{"torch",    "No",            "No"}}},
-    {"kitchenknife",    {{"knife",    "No",            "No"}}},
-    {"kitchenbucket",   {{"bucket",   "No",            "No"}}},
-    {"bathroomkey",     {{"key",      "No",            "No"}}},
-    {"wallColorScene",  {{"no1",      "0",             "0"},
-                         {"no2",      "0",             "0"},
-                         {"no3",      "0",             "0"}}},
-};
-// clang-format on
+// Built on first use, so no other static initialiser can see it empty.
+const std::vector<BoxEntry>& table() {
+    // clang-format off
+    static const std::vector<BoxEntry> boxes = {
+        // box               key         default on read  reset stores
+        {"settings",        {{"music",    "yes",           kNotReset},
+                             {"sound",    "yes",           kNotReset},
+                             {"language", "english",       kNotReset}}},
+        {"gameProcess",     {{"played",   "no",            "no"},
+                             {"scene",    "story",         "story"},
+                             {"status",   "none",          "None"}}},
+        {"databaseEntries", {{"inserted", "No",            "No"}}},
+        {"cabinscene",      {{"a",        "No",            "No"},
+                             {"b",        "No",            "No"},
+                             {"c",        "No",            "No"},
+                             {"d",        "No",            "No"},
+                             {"e",        "No",            "No"},
+                             {"f",        "No",            "No"}}},
+        {"dinningtorch",    {{"torch",    "No",            "No"}}},
+        {"kitchenknife",    {{"knife",    "No",            "No"}}},
+        {"kitchenbucket",   {{"bucket",   "No",            "No"}}},
+        {"bathroomkey",     {{"key",      "No",            "No"}}},
+        {"wallColorScene",  {{"no1",      "0",             "0"},
+                             {"no2",      "0",             "0"},
+                             {"no3",      "0",             "0"}}},
+    };
+    // clang-format on
+    return boxes;
+}
 
 const BoxKey& requireKey(std::string_view box, std::string_view key) {
-    const BoxSpec* spec = findBox(box);
-    if (!spec) throw std::invalid_argument("no settings box is named \"" + std::string(box) + "\"");
-    const BoxKey* found = spec->find(key);
+    const BoxEntry* entry = findBox(box);
+    if (!entry) throw std::invalid_argument("no settings box is named \"" + std::string(box) + "\"");
+    const BoxKey* found = entry->find(key);
     if (!found)
         throw std::invalid_argument("settings box \"" + std::string(box) + "\" has no key \"" +
                                     std::string(key) + "\"");
@@ -49,36 +53,36 @@ const BoxKey& requireKey(std::string_view box, std::string_view key) {
 
 }  // namespace
 
-bool BoxSpec::touchedByReset() const {
+bool BoxEntry::touchedByReset() const {
     return std::any_of(keys.begin(), keys.end(), [](const BoxKey& k) { return k.resetValue.has_value(); });
 }
 
-const BoxKey* BoxSpec::find(std::string_view key) const {
+const BoxKey* BoxEntry::find(std::string_view key) const {
     for (const auto& k : keys)
         if (k.key == key) return &k;
     return nullptr;
 }
 
-const std::vector<BoxSpec>& boxSpecs() {
-    return kBoxes;
+const std::vector<BoxEntry>& boxEntries() {
+    return table();
 }
 
-const BoxSpec* findBox(std::string_view name) {
-    for (const auto& spec : kBoxes)
-        if (spec.name == name) return &spec;
+const BoxEntry* findBox(std::string_view name) {
+    for (const auto& entry : table())
+        if (entry.name == name) return &entry;
     return nullptr;
 }
 
 std::set<std::string> boxCatalogue() {
     std::set<std::string> names;
-    for (const auto& spec : kBoxes) names.emplace(spec.name);
+    for (const auto& entry : table()) names.emplace(entry.name);
     return names;
 }
 
 std::string readBox(const eng::BoxStore& boxes, std::string_view box, std::string_view key) {
-    const BoxKey& spec = requireKey(box, key);
+    const BoxKey& entry = requireKey(box, key);
     auto value = boxes.read(std::string(box), std::string(key));
-    return value ? *value : std::string(spec.defaultOnRead);
+    return value ? *value : std::string(entry.defaultOnRead);
 }
 
 int readBoxDigit(const eng::BoxStore& boxes, std::string_view box, std::string_view key) {
@@ -91,14 +95,14 @@ int readBoxDigit(const eng::BoxStore& boxes, std::string_view box, std::string_v
 
 bool writeBox(const eng::BoxStore& boxes, std::string_view box,
               const std::vector<std::pair<std::string_view, std::string>>& values) {
-    const BoxSpec* spec = findBox(box);
-    if (!spec) throw std::invalid_argument("no settings box is named \"" + std::string(box) + "\"");
+    const BoxEntry* entry = findBox(box);
+    if (!entry) throw std::invalid_argument("no settings box is named \"" + std::string(box) + "\"");
     std::set<std::string_view> given;
     for (const auto& [key, value] : values) {
         requireKey(box, key);
         given.insert(key);
     }
-    if (given.size() != spec->keys.size() || given.size() != values.size())
+    if (given.size() != entry->keys.size() || given.size() != values.size())
         throw std::invalid_argument("a writer of settings box \"" + std::string(box) +
                                     "\" must store each of its keys once");
     auto handle = boxes.open(std::string(box));

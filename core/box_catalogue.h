@@ -22,7 +22,7 @@ struct BoxKey {
 
 // A settings box and all of its keys. Every writer stores every key, because a box is saved without
 // being loaded first and a key left out would be lost.
-struct BoxSpec {
+struct BoxEntry {
     std::string_view name;
     std::vector<BoxKey> keys;
 
@@ -31,8 +31,8 @@ struct BoxSpec {
 };
 
 // Every box of the game, "settings" first and then the others in the order the reset writes them.
-const std::vector<BoxSpec>& boxSpecs();
-const BoxSpec* findBox(std::string_view name);
+const std::vector<BoxEntry>& boxEntries();
+const BoxEntry* findBox(std::string_view name);
 
 // The box names, as the engine's box store wants them.
 std::set<std::string> boxCatalogue();

@@ -280,7 +280,7 @@ void StateStore::dropTables() {
 }
 
 void StateStore::resetData() {
-    for (const BoxSpec& box : boxSpecs()) {
+    for (const BoxEntry& box : boxEntries()) {
         if (!box.touchedByReset()) continue;
         std::vector<std::pair<std::string_view, std::string>> values;
         for (const BoxKey& key : box.keys) values.emplace_back(key.key, std::string(*key.resetValue));

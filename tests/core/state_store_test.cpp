@@ -298,7 +298,7 @@ TEST_F(StateStoreTest, ResetWritesTheBoxesInTheirOrder) {
                                                  "dinningtorch", "kitchenknife",    "kitchenbucket",
                                                  "bathroomkey",  "wallColorScene"};
     std::vector<std::string_view> resetOrder;
-    for (const auto& box : game::boxSpecs())
+    for (const auto& box : game::boxEntries())
         if (box.touchedByReset()) resetOrder.push_back(box.name);
     EXPECT_EQ(resetOrder, order);
     EXPECT_FALSE(game::findBox("settings")->touchedByReset());
