@@ -25,7 +25,7 @@ constexpr std::array<RegisteredLanguage, 14> kLanguages = {{
     {"german", &germanPackData},
     {"russian", &russianPackData},
     {"swedish", &swedishPackData},
-    {"chinese", nullptr},
+    {"chinese", &chinesePackData},
     {"thai", &thaiPackData},
     {"japanese", &japanesePackData},
     {"italy", &italyPackData},
