@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "engine/engine.h"
+#include "tools/driver/script.h"
+#include "tools/driver/script_runner.h"
+
+using driver::Command;
+
+TEST(DriverScriptTest, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
+    auto commands = driver::parseScript(
+        "# a comment\n\nwait 100\ntap 10.5 20\ntap \"Rusty Key\"\nslot \"Map\"\nalert 1\n"
+        "expect screen jscene1\nexpect visible \"btn5\"\nexpect hidden \"Door Close\"\n"
+        "expect text \"Wendrel \\\"805\\\"\"\nscreenshot hall.png\ndump\nrestart\n");
+    ASSERT_EQ(commands.size(), 12u);
+    EXPECT_EQ(commands[0].kind, Command::Wait);
+    EXPECT_EQ(commands[0].number, 100);
+    EXPECT_EQ(commands[0].line, 3);
+    EXPECT_EQ(commands[1].kind, Command::TapAt);
+    EXPECT_FLOAT_EQ(commands[1].x, 10.5f);
+    EXPECT_EQ(commands[2].text, "Rusty Key");
+    EXPECT_EQ(commands[3].kind, Command::Slot);
+    EXPECT_EQ(commands[5].text, "jscene1");
+    EXPECT_EQ(commands[8].text, "Wendrel \"805\"");
+    EXPECT_EQ(commands[11].kind, Command::Restart);
+}
+
+TEST(DriverScriptTest, MalformedLinesNameTheirLine) {
+    const std::pair<const char*, int> cases[] = {
+        {"wait\n", 1},           {"wait -5\n", 1},         {"wait soon\n", 1},
+        {"\n\ntap 10\n", 3},     {"tap Rusty\n", 1},       {"tap \"open\n", 1},
+        {"slot Map\n", 1},       {"alert 0\n", 1},         {"expect\n", 1},
+        {"expect colour x\n", 1}, {"screenshot a.jpg\n", 1}, {"jump 3\n", 1},
+        {"dump now\n", 1},       {"\"tap\" 1 2\n", 1},
+    };
+    for (const auto& [source, line] : cases) {
+        try {
+            driver::parseScript(source);
+            ADD_FAILURE() << "accepted: " << source;
+        } catch (const driver::ScriptError& e) {
+            EXPECT_EQ(e.line, line) << source;
+        }
+    }
+}
+
+namespace {
+
+// A little world for the runner: one screen with a button that leads to a second screen.
+class TestTarget : public driver::DriverTarget {
+public:
+    TestTarget() : engine_({std::filesystem::temp_directory_path(), std::filesystem::temp_directory_path(), 1, false}) {
+        engine_.scenes.registerScreen("first", [this] {
+            auto screen = std::make_shared<eng::Screen>();
+            engine_.display.button(screen->view(), {.normal = "images/buttons/btnstart.png", .onRelease = [this] {
+                                                        engine_.scenes.show("second", eng::Effect::CrossFade);
+                                                    }},
+                                   400, 200);
+            engine_.display.text(screen->view(), "Welcome to the island", {}, 100, 100);
+            return screen;
+        });
+        engine_.scenes.registerScreen("second", [] { return std::make_shared<eng::Screen>(); });
+        engine_.scenes.show("first", eng::Effect::None);
+    }
+    eng::Engine& engine() override { return engine_; }
+    std::optional<eng::Point> slotCentre(const std::string&, std::string& why) override {
+        why = "no inventory bar";
+        return std::nullopt;
+    }
+    bool screenshot(const std::filesystem::path&, std::string& why) override {
+        why = "no renderer";
+        return false;
+    }
+    void restart() override { ++restarts; }
+    int restarts = 0;
+
+private:
+    eng::Engine engine_;
+};
+
+driver::RunResult play(TestTarget& target, const std::string& source) {
+    driver::ScriptRunner runner(target, {"test.txt", std::filesystem::temp_directory_path(), false});
+    return runner.run(driver::parseScript(source));
+}
+
+}  // namespace
+
+TEST(DriverRunnerTest, PlaysAScriptAgainstATestScreen) {
+    TestTarget target;
+    auto result = play(target,
+                       "wait 100\nexpect screen first\nexpect text \"island\"\nexpect visible \"btnstart\"\n"
+                       "tap \"btnstart\"\nwait 400\nexpect screen second\nexpect hidden \"btnstart\"\nrestart\n");
+    EXPECT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(target.restarts, 1);
+}
+
+TEST(DriverRunnerTest, FirstFailedExpectationStopsWithFileLineExpectedAndFound) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"wait 100\nexpect screen second\n", "test.txt:2: expected screen second, found screen first"},
+        {"expect visible \"nothing\"\n", "test.txt:1: expected \"nothing\" visible, found nothing of that name"},
+        {"wait 100\nexpect hidden \"btnstart\"\n", "test.txt:2: expected \"btnstart\" hidden, found it visible"},
+        {"tap \"ghost\"\n", "test.txt:1: expected something named \"ghost\" to tap, found none"},
+        {"slot \"Map\"\n", "test.txt:1: expected an inventory slot of \"Map\", found no inventory bar"},
+        {"wait 100\nexpect text \"castle\"\n", "test.txt:2: expected a text containing \"castle\", found \"Welcome to the island\""},
+    };
+    for (const auto& [source, message] : cases) {
+        TestTarget target;
+        auto result = play(target, source);
+        EXPECT_FALSE(result.ok) << source;
+        EXPECT_EQ(result.message, message);
+    }
+}
+
+namespace {
+
+int runWendrel(const std::string& script, const std::string& args = "") {
+    auto dir = std::filesystem::temp_directory_path() / ("wendrel-driver-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dir);
+    auto file = dir / "script.txt";
+    std::ofstream(file) << script;
+    std::string command = std::string(WENDREL_BINARY_DIR) + "/wendrel --headless --script " + file.string() +
+                          " --data-dir " + (dir / "data").string() + " --seed 3 " + args + " > " +
+                          (dir / "out.txt").string() + " 2>&1";
+    int status = std::system(command.c_str());
+    std::filesystem::remove_all(dir);
+    return WEXITSTATUS(status);
+}
+
+}  // namespace
+
+TEST(DriverProgramTest, ExitCodesTellPassFailAndMalformed) {
+    EXPECT_EQ(runWendrel("wait 100\nexpect hidden \"splashbtntap\"\n"), 0);
+    EXPECT_EQ(runWendrel("wait 100\nexpect visible \"splashbtntap\"\n"), 1);
+    EXPECT_EQ(runWendrel("wait\n"), 2);
+    EXPECT_EQ(runWendrel("wait 1\n", "--seed nine"), 2);
+}
