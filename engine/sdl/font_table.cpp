@@ -1,0 +1,57 @@
+#include "engine/sdl/font_table.h"
+
+namespace eng::sdl {
+
+namespace {
+
+const std::string kTrueType = "/usr/share/fonts/truetype/";
+
+FontFile dejavu(const char* file) { return {kTrueType + "dejavu/" + file}; }
+FontFile noto(const char* file) { return {kTrueType + "noto/" + file}; }
+FontFile tlwg(const char* file) { return {kTrueType + "tlwg/" + file}; }
+
+const std::vector<FontFile>& cjk() {
+    static const std::vector<FontFile> files = {{kTrueType + "wqy/wqy-microhei.ttc", 0},
+                                                {kTrueType + "droid/DroidSansFallbackFull.ttf", 0}};
+    return files;
+}
+
+FontFamily faces(std::vector<FontFile> latin, std::vector<FontFile> arabic, std::vector<FontFile> thai) {
+    FontFamily f;
+    f.candidates[int(ScriptGroup::Latin)] = std::move(latin);
+    f.candidates[int(ScriptGroup::Arabic)] = std::move(arabic);
+    f.candidates[int(ScriptGroup::Thai)] = std::move(thai);
+    f.candidates[int(ScriptGroup::Cjk)] = cjk();
+    return f;
+}
+
+}  // namespace
+
+FontTable FontTable::standard() {
+    FontTable table;
+    table.set(kSystem, faces({dejavu("DejaVuSans.ttf")},
+                              {noto("NotoSansArabic-Regular.ttf"), noto("NotoNaskhArabic-Regular.ttf")},
+                              {noto("NotoSansThai-Regular.ttf"), tlwg("Loma.ttf"), tlwg("Garuda.ttf")}));
+    table.set("system-bold", faces({dejavu("DejaVuSans-Bold.ttf"), dejavu("DejaVuSans.ttf")},
+                                    {noto("NotoSansArabic-Bold.ttf"), noto("NotoSansArabic-Regular.ttf")},
+                                    {noto("NotoSansThai-Bold.ttf"), tlwg("Loma-Bold.ttf")}));
+    // The game's display face: a plain book serif.
+    table.set("BIMINR", faces({dejavu("DejaVuSerif.ttf")},
+                               {noto("NotoNaskhArabic-Regular.ttf"), noto("NotoSansArabic-Regular.ttf")},
+                               {noto("NotoSerifThai-Regular.ttf"), tlwg("Norasi.ttf"), noto("NotoSansThai-Regular.ttf")}));
+    // The story's hand: the slanted serif, with the Thai looped face.
+    table.set("AriaScriptSSK",
+              faces({dejavu("DejaVuSerif-Italic.ttf"), dejavu("DejaVuSerif.ttf")},
+                     {noto("NotoNaskhArabic-Regular.ttf"), noto("NotoSansArabic-Regular.ttf")},
+                     {noto("NotoLoopedThai-Regular.ttf"), tlwg("Norasi-Italic.ttf"), noto("NotoSerifThai-Regular.ttf")}));
+    return table;
+}
+
+const FontFamily& FontTable::family(const std::string& name) const {
+    if (auto it = families_.find(name); it != families_.end()) return it->second;
+    if (auto it = families_.find(kSystem); it != families_.end()) return it->second;
+    static const FontFamily none;
+    return none;
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,79 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/display.h"
+#include "engine/sdl/sdl_handles.h"
+#include "engine/sdl/texture_cache.h"
+
+namespace eng {
+class AssetLibrary;
+class Log;
+}  // namespace eng
+
+namespace eng::sdl {
+
+class SdlTextMetrics;
+
+// Draws a display tree onto an SDL renderer whose drawing units are content units (the window
+// sets a logical size; the offscreen canvas draws 1:1). Alpha multiplies down the tree; any mix of
+// position, anchor, scale and rotation is drawn, skewed groups included.
+class SceneRenderer {
+public:
+    SceneRenderer(SDL_Renderer* renderer, AssetLibrary& assets, SdlTextMetrics& text, Log& log);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Display pixels per content unit: picks the image variants and the pixel size of texts.
+    void setScale(float scale) { scale_ = scale; }
+    float scale() const { return scale_; }
+
+    // Draws the tree over what is already there; the caller clears and presents.
+    void draw(const DisplayObject& root);
+
+    TextureCache& textures() { return textures_; }
+    size_t cachedTexts() const { return texts_.size(); }
+
+private:
+    struct TextEntry {
+        std::weak_ptr<const DisplayObject> owner;
+        int revision = -1;
+        float rasterScale = 0;
+        TexturePtr texture;
+        float w = 0, h = 0;  // in content units
+    };
+    struct Quad {
+        SDL_FPoint p[4];  // top-left, top-right, bottom-right, bottom-left
+    };
+
+    void drawObject(const DisplayObject& object, const Transform& parent, float alpha);
+    void drawImage(const Image& image, const Transform& t, float alpha);
+    void drawSprite(const Sprite& sprite, const Transform& t, float alpha);
+    void drawText(const Text& text, const Transform& t, float alpha);
+    void drawRect(const Rect& rect, const Transform& t, float alpha);
+    void drawLine(const Line& line, const Transform& t, float alpha);
+    void drawPlaceholder(const std::string& path, const DisplayObject& object, const Transform& t, float alpha);
+    TextEntry* textEntry(const Text& text, float rasterScale);
+    SDL_Texture* label(const std::string& caption);
+
+    void drawTexture(SDL_Texture* texture, const SDL_Rect* source, float l, float t, float r, float b,
+                     const Transform& transform, Color tint, float alpha);
+    void fillRect(float l, float t, float r, float b, const Transform& transform, Color color, float alpha);
+    void fillQuad(const Quad& quad, const SDL_Rect* source, SDL_Texture* texture, Color color, float alpha);
+    void strokeRect(float l, float t, float r, float b, float width, const Transform& transform, Color color,
+                    float alpha);
+    void forgetGoneTexts();
+
+    SDL_Renderer* renderer_;
+    AssetLibrary& assets_;
+    SdlTextMetrics& text_;
+    TextureCache textures_;
+    float scale_ = 1;
+    std::unordered_map<const DisplayObject*, TextEntry> texts_;
+    std::map<std::string, TextEntry> labels_;  // placeholder captions, by file name and scale
+};
+
+}  // namespace eng::sdl

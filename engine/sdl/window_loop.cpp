@@ -1,0 +1,171 @@
+#include "engine/sdl/window_loop.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "engine/engine.h"
+#include "engine/sdl/input_mapper.h"
+#include "engine/sdl/letterbox.h"
+#include "engine/sdl/scene_renderer.h"
+#include "engine/sdl/sdl_device.h"
+#include "engine/sdl/sdl_handles.h"
+#include "engine/sdl/sdl_text_metrics.h"
+
+namespace eng::sdl {
+
+namespace {
+
+constexpr Uint64 kLongestStepMs = 250;  // after a stall the game skips ahead, it does not race
+constexpr Uint64 kFrameMs = 16;
+
+// SDL rewrites finger positions relative to the logical area and clamps them to its edges, so a
+// press in a bar would land on the content's rim. This filter runs before that rewrite and
+// drops such presses while it can still see where they were.
+struct BarFilter {
+    SDL_Window* window = nullptr;
+    SDL_EventFilter previous = nullptr;
+    void* previousData = nullptr;
+
+    static int SDLCALL run(void* data, SDL_Event* event) {
+        auto* self = static_cast<BarFilter*>(data);
+        if (self->previous && !self->previous(self->previousData, event)) return 0;
+        if (event->type != SDL_FINGERDOWN) return 1;
+        int w = 0, h = 0;
+        SDL_GetWindowSize(self->window, &w, &h);
+        Point p = Letterbox::fit(w, h).toContent(event->tfinger.x * float(w), event->tfinger.y * float(h));
+        return Letterbox::inContent(p) ? 1 : 0;
+    }
+};
+
+class Window {
+public:
+    Window(Engine& engine, const WindowOptions& options) : engine_(engine), options_(options), input_(engine.stage) {}
+    ~Window() {
+        if (filter_.window) SDL_SetEventFilter(filter_.previous, filter_.previousData);
+        if (device_) device_->setWindow(nullptr);
+        scene_.reset();
+        renderer_.reset();
+        window_.reset();
+        if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    bool open() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            std::fprintf(stderr,
+                         "wendrel: cannot open a window: no display is available (%s). "
+                         "Run it headless, or set DISPLAY.\n",
+                         SDL_GetError());
+            return false;
+        }
+        video_ = true;
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       std::max(options_.width, 1), std::max(options_.height, 1), SDL_WINDOW_RESIZABLE));
+        if (!window_) return fail("cannot create the window");
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+        if (!renderer_) return fail("cannot create a renderer");
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer_.get(), &info);
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        SDL_RenderSetLogicalSize(renderer_.get(), int(kContentWidth), int(kContentHeight));
+
+        SdlTextMetrics* text = dynamic_cast<SdlTextMetrics*>(&engine_.display.metrics());
+        if (!text) {
+            ownText_ = std::make_unique<SdlTextMetrics>(engine_.log);
+            text = ownText_.get();
+        }
+        scene_ = std::make_unique<SceneRenderer>(renderer_.get(), engine_.assets, *text, engine_.log);
+        device_ = dynamic_cast<SdlDevice*>(&engine_.device());
+        if (device_) device_->setWindow(window_.get());
+        filter_.window = window_.get();
+        SDL_GetEventFilter(&filter_.previous, &filter_.previousData);
+        SDL_SetEventFilter(&BarFilter::run, &filter_);
+        return true;
+    }
+
+    void run() {
+        Uint64 last = SDL_GetTicks64();
+        for (int frame = 0; running_ && (options_.frameLimit <= 0 || frame < options_.frameLimit); ++frame) {
+            Uint64 began = SDL_GetTicks64();
+            if (options_.onFrame) options_.onFrame(frame);
+            SDL_Event event;
+            while (running_ && SDL_PollEvent(&event)) handle(event);
+            if (!running_) break;
+            Uint64 now = SDL_GetTicks64();
+            if (!background_) engine_.advance(static_cast<int>(std::min(now - last, kLongestStepMs)));
+            last = now;
+            present();
+            Uint64 spent = SDL_GetTicks64() - began;
+            if (!vsync_ && spent < kFrameMs) SDL_Delay(static_cast<Uint32>(kFrameMs - spent));
+        }
+    }
+
+private:
+    bool fail(const char* what) {
+        std::fprintf(stderr, "wendrel: %s: %s\n", what, SDL_GetError());
+        return false;
+    }
+
+    void quit() {
+        if (!running_) return;
+        running_ = false;
+        if (options_.onExit) options_.onExit();
+    }
+
+    void handle(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_QUIT:
+            case SDL_APP_TERMINATING: quit(); return;
+            case SDL_APP_WILLENTERBACKGROUND:
+                background_ = true;
+                input_.cancel();
+                if (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_Pause(-1);
+                return;
+            case SDL_APP_DIDENTERFOREGROUND:
+                background_ = false;
+                if (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_Resume(-1);
+                return;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.cancel();
+                return;
+            default: input_.handle(event);
+        }
+    }
+
+    void present() {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+        scene_->setScale(Letterbox::fit(w, h).scale);
+        SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+        SDL_RenderClear(renderer_.get());
+        scene_->draw(engine_.stage.root());
+        SDL_RenderPresent(renderer_.get());
+    }
+
+    Engine& engine_;
+    const WindowOptions& options_;
+    InputMapper input_;
+    bool video_ = false;
+    bool vsync_ = false;
+    bool running_ = true;
+    bool background_ = false;
+    WindowPtr window_;
+    RendererPtr renderer_;
+    std::unique_ptr<SdlTextMetrics> ownText_;
+    std::unique_ptr<SceneRenderer> scene_;
+    SdlDevice* device_ = nullptr;
+    BarFilter filter_;
+};
+
+}  // namespace
+
+int runWindow(Engine& engine, const WindowOptions& options) {
+    Window window(engine, options);
+    if (!window.open()) return 1;
+    window.run();
+    return 0;
+}
+
+}  // namespace eng::sdl
