@@ -14,7 +14,9 @@ const std::string kFrameKey = "rain";
 Rain::Rain(eng::Engine& engine)
     : engine_(engine), contentWidth_(eng::kContentWidth), contentHeight_(eng::kContentHeight) {}
 
-Rain::~Rain() { pause(); }
+Rain::~Rain() {
+    pause();
+}
 
 void Rain::create(eng::Group& group, const RainParams& params) {
     auto handle = std::static_pointer_cast<eng::Group>(group.shared_from_this());
@@ -46,9 +48,13 @@ void Rain::resume() {
     engine_.frames.add(kFrameKey, [this] { rainHandler(); });
 }
 
-void Rain::pause() { engine_.frames.remove(kFrameKey); }
+void Rain::pause() {
+    engine_.frames.remove(kFrameKey);
+}
 
-bool Rain::falling() const { return engine_.frames.has(kFrameKey); }
+bool Rain::falling() const {
+    return engine_.frames.has(kFrameKey);
+}
 
 void Rain::rainHandler() {
     auto group = group_.lock();

@@ -13,14 +13,14 @@ namespace game {
 
 // How the rain looks; every field has the look of the main menu's storm.
 struct RainParams {
-    float angle = 70;       // slant of the streaks, in degrees
-    bool toRight = false;   // drift to the right instead of the left
-    float speed = 0.7f;     // fraction of a streak's length moved per frame
-    float floor = -10;      // the floor line lies at content height - floor
-    float length = 20;      // vertical length of a streak
-    float width = 2;        // stroke width
+    float angle = 70;      // slant of the streaks, in degrees
+    bool toRight = false;  // drift to the right instead of the left
+    float speed = 0.7f;    // fraction of a streak's length moved per frame
+    float floor = -10;     // the floor line lies at content height - floor
+    float length = 20;     // vertical length of a streak
+    float width = 2;       // stroke width
     float alpha = 0.09f;
-    int color = 255;        // grey level
+    int color = 255;  // grey level
     int count = 60;
 };
 

@@ -16,15 +16,20 @@ CreditsScreen::CreditsScreen(Game& game) : game_(game), engine_(game.engine) {
     namedImage(game_, *scroll_, "images/mainmenu/creditslogo.png", kW / 2, kH / 2);
     namedImage(game_, *scroll_, "images/mainmenu/credits.png", kW / 2 - 18, 2 * kH + 90 - kTopEdge);
     getButton();
-    game_.tweens().to(scroll_, {{eng::Prop::Alpha, 1}},
-                      {.time = kFadeInMs, .ease = eng::Ease::InExpo, .onComplete = life_.guard([this] { startScroll(); })});
+    game_.tweens().to(
+        scroll_, {{eng::Prop::Alpha, 1}},
+        {.time = kFadeInMs, .ease = eng::Ease::InExpo, .onComplete = life_.guard([this] { startScroll(); })});
     game_.message.clear();
 }
 
 // Only the engine is touched here: the game may already be gone when the last screen is dropped.
-CreditsScreen::~CreditsScreen() { engine_.frames.remove(kScrollKey); }
+CreditsScreen::~CreditsScreen() {
+    engine_.frames.remove(kScrollKey);
+}
 
-void CreditsScreen::onLeave() { engine_.frames.remove(kScrollKey); }
+void CreditsScreen::onLeave() {
+    engine_.frames.remove(kScrollKey);
+}
 
 void CreditsScreen::getButton() {
     button_ = game_.display().button(view(),
@@ -64,7 +69,8 @@ void CreditsScreen::toMainMenu() {
     game_.audio.stopEndingMusic();
     game_.timers().after(kEndingMusicWaitMs, life_.guard([this] {
         game_.audio.playAll();
-        showWhenFree(game_, this, "main_menu", eng::Effect::CrossFade, life_.guard([this] { view().removeSelf(); }));
+        showWhenFree(game_, this, "main_menu", eng::Effect::CrossFade,
+                     life_.guard([this] { view().removeSelf(); }));
     }));
 }
 

@@ -31,7 +31,8 @@ void EndingScreen::callcredits() {
         game.hud->resetPanel();
     });
     if (game_.hud) game_.hud->setCallVal("");
-    showWhenFree(game_, this, "credits", eng::Effect::CrossFade, life_.guard([this] { view().removeSelf(); }));
+    showWhenFree(game_, this, "credits", eng::Effect::CrossFade,
+                 life_.guard([this] { view().removeSelf(); }));
 }
 
 }  // namespace game

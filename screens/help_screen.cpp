@@ -14,7 +14,8 @@ const std::string kPageTurn = "music/snap.mp3";
 HelpScreen::HelpScreen(Game& game) : game_(game) {
     namedImage(game_, view(), "images/help/help.jpg", kW / 2, kH / 2);
     for (int page = 1; page <= kPages; ++page) {
-        auto image = namedImage(game_, view(), "images/help/" + std::to_string(page) + ".png", kW / 2, kH / 2);
+        auto image =
+            namedImage(game_, view(), "images/help/" + std::to_string(page) + ".png", kW / 2, kH / 2);
         image->visible = page == 1;
         pages_[size_t(page - 1)] = image;
     }

@@ -15,11 +15,10 @@ constexpr float kRowStep = 70;
 
 const std::vector<LanguageScreen::Choice>& LanguageScreen::choices() {
     static const std::vector<Choice> list = {
-        {"English", "english"},  {"عربى", "arabic"},     {"Dansk", "denmark"},
-        {"Español", "spanish"},  {"Français", "french"}, {"Nederlands", "dutch"},
-        {"Norsk", "norwegian"},  {"Deutsch", "german"},  {"русский язык", "russian"},
-        {"Svenska", "swedish"},  {"中文", "chinese"},    {"ไทย", "thai"},
-        {"日本語", "japanese"},  {"Italiano", "italy"},
+        {"English", "english"},      {"عربى", "arabic"},      {"Dansk", "denmark"},   {"Español", "spanish"},
+        {"Français", "french"},      {"Nederlands", "dutch"}, {"Norsk", "norwegian"}, {"Deutsch", "german"},
+        {"русский язык", "russian"}, {"Svenska", "swedish"},  {"中文", "chinese"},    {"ไทย", "thai"},
+        {"日本語", "japanese"},      {"Italiano", "italy"},
     };
     return list;
 }
@@ -51,11 +50,12 @@ void LanguageScreen::getButton() {
     for (size_t i = 0; i < list.size(); ++i) {
         std::string id(list[i].id);
         bool current = id == game_.language;
-        eng::Button::Spec spec{.normal = current ? "images/buttons/btnsimplehover.png" : "images/buttons/btnsimple.png",
-                               .pressed = "images/buttons/btnsimplehover.png",
-                               .caption = std::string(list[i].caption),
-                               .font = "BIMINR",
-                               .onRelease = [this, id] { choose(id); }};
+        eng::Button::Spec spec{
+            .normal = current ? "images/buttons/btnsimplehover.png" : "images/buttons/btnsimple.png",
+            .pressed = "images/buttons/btnsimplehover.png",
+            .caption = std::string(list[i].caption),
+            .font = "BIMINR",
+            .onRelease = [this, id] { choose(id); }};
         float x = kColumnX[i / kRowsPerColumn];
         float y = kH / 6 + kRowStep * float(i % kRowsPerColumn);
         auto button = game_.display().button(view(), spec, x, y);

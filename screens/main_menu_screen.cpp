@@ -44,14 +44,19 @@ MainMenuScreen::MainMenuScreen(Game& game) : game_(game), engine_(game.engine) {
 }
 
 // Only the engine is touched here: the game may already be gone when the last screen is dropped.
-MainMenuScreen::~MainMenuScreen() { engine_.timers.cancel(flashTimer_); }
+MainMenuScreen::~MainMenuScreen() {
+    engine_.timers.cancel(flashTimer_);
+}
 
-void MainMenuScreen::onLeave() { stopStorm(); }
+void MainMenuScreen::onLeave() {
+    stopStorm();
+}
 
 void MainMenuScreen::getData() {
     game_.gamePlayed = readBox(game_.boxes, "gameProcess", "played");
     game_.status = readBox(game_.boxes, "gameProcess", "status");
-    game_.gotoScene = resumeScreen(game_, readBox(game_.boxes, "gameProcess", "scene"), game_.gamePlayed == "yes");
+    game_.gotoScene =
+        resumeScreen(game_, readBox(game_.boxes, "gameProcess", "scene"), game_.gamePlayed == "yes");
 }
 
 void MainMenuScreen::saveData() {
@@ -65,7 +70,8 @@ void MainMenuScreen::getButton() {
     if (game_.gamePlayed == "no")
         addMenuButton("images/buttons/btnstart.png", "Start", kH / 2 + 55, &MainMenuScreen::startOrContinue);
     else
-        addMenuButton("images/buttons/btncontinue.png", "Continue", kH / 2 + 55, &MainMenuScreen::startOrContinue);
+        addMenuButton("images/buttons/btncontinue.png", "Continue", kH / 2 + 55,
+                      &MainMenuScreen::startOrContinue);
     addMenuButton("images/buttons/btnhelp.png", "Help", kH / 2 + 115, &MainMenuScreen::help);
     addMenuButton("images/buttons/btnoptions.png", "Options", kH / 2 + 178, &MainMenuScreen::options);
     addOutsidePage("images/social/facebook.png", kW / 2 - 390, kCommunityPage);
@@ -75,8 +81,9 @@ void MainMenuScreen::getButton() {
 
 void MainMenuScreen::addMenuButton(const std::string& image, const std::string& captionKey, float y,
                                    void (MainMenuScreen::*onRelease)()) {
-    auto button = namedButton(game_, view(), {.normal = image, .onRelease = [this, onRelease] { (this->*onRelease)(); }},
-                              kButtonX, y);
+    auto button =
+        namedButton(game_, view(),
+                    {.normal = image, .onRelease = [this, onRelease] { (this->*onRelease)(); }}, kButtonX, y);
     growIn(game_, button);
     if (game_.language == "english" || !game_.getClass) return;
     auto caption = game_.pack().getButtons(captionKey);
@@ -112,7 +119,9 @@ void MainMenuScreen::getThunder() {
     bolt->visible = true;
     bolt->alpha = 0.3f;
     game_.tweens().to(bolt, {{eng::Prop::Alpha, 1}},
-                      {.time = kFlashStepMs, .iterations = kFlashSteps, .onComplete = life_.guard([this] { finishLight(); })});
+                      {.time = kFlashStepMs, .iterations = kFlashSteps, .onComplete = life_.guard([this] {
+                           finishLight();
+                       })});
     game_.audio.playThunder();
 }
 

@@ -35,7 +35,8 @@ public:
     void finishLight();
 
 private:
-    void addMenuButton(const std::string& image, const std::string& captionKey, float y, void (MainMenuScreen::*onRelease)());
+    void addMenuButton(const std::string& image, const std::string& captionKey, float y,
+                       void (MainMenuScreen::*onRelease)());
     void addOutsidePage(const std::string& image, float x, std::string_view url);
     void startOrContinue();
     void help();

@@ -11,9 +11,10 @@ namespace game {
 
 const std::vector<std::string_view>& MemoryMapScreen::areas() {
     static const std::vector<std::string_view> list = {
-        "jscene1",        "hallscene",       "dinningscene",    "kitchenscene",   "midcorridorscene", "studyscene",
-        "bedroomscene",   "bathroomscene",   "storeroomscene",  "backyardscene",  "darkjunglescene",  "welljunglescene",
-        "stonehousescene", "stonecavescene", "cavetunnelscene", "boatsidescene",
+        "jscene1",          "hallscene",      "dinningscene",    "kitchenscene",
+        "midcorridorscene", "studyscene",     "bedroomscene",    "bathroomscene",
+        "storeroomscene",   "backyardscene",  "darkjunglescene", "welljunglescene",
+        "stonehousescene",  "stonecavescene", "cavetunnelscene", "boatsidescene",
     };
     return list;
 }
@@ -63,13 +64,16 @@ void MemoryMapScreen::getPoint(const eng::Point& at) {
 void MemoryMapScreen::callInitial() {
     if (!pulsing_) return;
     game_.tweens().to(point_, {{eng::Prop::XScale, 0.4f}, {eng::Prop::YScale, 0.4f}},
-                      {.time = kShrinkMs, .ease = eng::Ease::InCirc, .onComplete = life_.guard([this] { animatePoint(); })});
+                      {.time = kShrinkMs, .ease = eng::Ease::InCirc, .onComplete = life_.guard([this] {
+                           animatePoint();
+                       })});
 }
 
 void MemoryMapScreen::animatePoint() {
     if (!pulsing_) return;
-    game_.tweens().to(point_, {{eng::Prop::XScale, 1}, {eng::Prop::YScale, 1}},
-                      {.time = kGrowMs, .ease = eng::Ease::OutCirc, .onComplete = life_.guard([this] { callInitial(); })});
+    game_.tweens().to(
+        point_, {{eng::Prop::XScale, 1}, {eng::Prop::YScale, 1}},
+        {.time = kGrowMs, .ease = eng::Ease::OutCirc, .onComplete = life_.guard([this] { callInitial(); })});
 }
 
 // The map is left only once the change back is taken; a press during a change does nothing.
@@ -87,6 +91,8 @@ void MemoryMapScreen::backBtnFunc() {
     if (game_.hud) game_.hud->getMainGroupAlpha();
 }
 
-void MemoryMapScreen::removeGroup() { view().removeSelf(); }
+void MemoryMapScreen::removeGroup() {
+    view().removeSelf();
+}
 
 }  // namespace game

@@ -10,7 +10,9 @@ namespace {
 constexpr float kSwitchX = kW / 2 + 240;
 constexpr float kMusicY = kH / 2 - 155, kSoundY = kH / 2 - 75;
 
-std::string flipped(const std::string& value) { return value == "yes" ? "no" : "yes"; }
+std::string flipped(const std::string& value) {
+    return value == "yes" ? "no" : "yes";
+}
 
 }  // namespace
 
@@ -37,12 +39,14 @@ void OptionsScreen::getButtons() {
         auto button = namedButton(game_, view(), {.normal = image, .onRelease = std::move(onRelease)}, x, y);
         growIn(game_, button);
     };
-    add("images/buttons/btnbackmenu.png", kW / 2 + 310, kH - 40, [this] { go("main_menu", eng::Effect::FromTop); });
+    add("images/buttons/btnbackmenu.png", kW / 2 + 310, kH - 40,
+        [this] { go("main_menu", eng::Effect::FromTop); });
     musicButton_ = makeSwitch("music");
     soundButton_ = makeSwitch("sound");
     add("images/buttons/reset.png", kW / 2, kH / 2 + 170, [this] { askReset(); });
     add("images/buttons/view.png", kSwitchX, kH / 2 + 5, [this] { go("credits", eng::Effect::CrossFade); });
-    add("images/buttons/change.png", kSwitchX, kH / 2 + 90, [this] { go("languages", eng::Effect::FromRight); });
+    add("images/buttons/change.png", kSwitchX, kH / 2 + 90,
+        [this] { go("languages", eng::Effect::FromRight); });
 }
 
 // The switch shows the state its setting is in: "yes.png" or "no.png". Both switches would then
@@ -90,30 +94,44 @@ void OptionsScreen::go(const std::string& module, eng::Effect effect) {
 
 void OptionsScreen::askReset() {
     game_.audio.playClick();
-    game_.engine.device().alert(kResetTitle, kResetQuestion, {"Yes", "No"}, life_.guardAnswer([this](int answer) {
-        if (answer == 1) showResetting();
-    }));
+    game_.engine.device().alert(kResetTitle, kResetQuestion, {"Yes", "No"},
+                                life_.guardAnswer([this](int answer) {
+                                    if (answer == 1) showResetting();
+                                }));
 }
 
 // The overlay takes touches as well as taps: the buttons beneath answer touches, and a back press or
-// a second reset in the moment before the reset would build the menu over the old progress.
+// a second reset in the moment before the reset would build the menu over the old progress. A
+// see-through sheet under the picture covers the whole screen whatever the picture's size.
 void OptionsScreen::showResetting() {
     if (resetting_) return;
+    blocker_ = game_.display().rect(view(), 0, 0, kW, kH);
+    blocker_->name = "resetBlocker";
+    blocker_->fill = {0, 0, 0};
+    blocker_->alpha = 0.01f;
     resetting_ = namedImage(game_, view(), "images/mainmenu/resetting.png", kW / 2 - 18, kHv / 2);
-    resetting_->addTap("swallow", [this](const eng::TapEvent&) { return controlResetPanel(); });
-    resetting_->addTouch("swallow", [](const eng::TouchEvent&) { return true; });
+    for (eng::DisplayObject* sheet : {static_cast<eng::DisplayObject*>(blocker_.get()),
+                                      static_cast<eng::DisplayObject*>(resetting_.get())}) {
+        sheet->addTap("swallow", [this](const eng::TapEvent&) { return controlResetPanel(); });
+        sheet->addTouch("swallow", [](const eng::TouchEvent&) { return true; });
+    }
     game_.timers().after(kResetDelayMs, life_.guard([this] { resetData(); }));
 }
 
-bool OptionsScreen::controlResetPanel() { return true; }
+bool OptionsScreen::controlResetPanel() {
+    return true;
+}
 
 void OptionsScreen::resetData() {
     if (game_.store) game_.store->resetAllProgress();
     game_.gamePlayed = "no";
     showWhenFree(game_, this, "main_menu", eng::Effect::FromTop, life_.guard([this] {
-                     resetting_->removeAllListeners();
-                     resetting_->removeSelf();
-                 }));
+        for (auto sheet : {std::shared_ptr<eng::DisplayObject>(blocker_),
+                           std::shared_ptr<eng::DisplayObject>(resetting_)}) {
+            sheet->removeAllListeners();
+            sheet->removeSelf();
+        }
+    }));
 }
 
 }  // namespace game

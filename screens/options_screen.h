@@ -17,7 +17,8 @@ class OptionsScreen : public eng::Screen {
 public:
     static constexpr int kResetDelayMs = 1000;
     inline static const std::string kResetTitle = "Reset";
-    inline static const std::string kResetQuestion = "Are You Sure You Want To Reset ? All Saved Data Will Be Erased.";
+    inline static const std::string kResetQuestion =
+        "Are You Sure You Want To Reset ? All Saved Data Will Be Erased.";
 
     explicit OptionsScreen(Game& game);
 
@@ -40,6 +41,7 @@ private:
     std::string music_, sound_, language_;
     std::shared_ptr<eng::Button> musicButton_, soundButton_;
     std::shared_ptr<eng::Image> resetting_;
+    std::shared_ptr<eng::Rect> blocker_;
     ScreenLife life_;
 };
 

@@ -16,7 +16,8 @@ constexpr std::array<std::string_view, 7> kFrontEndScreens = {"main_menu", "opti
 }  // namespace
 
 std::string resumeScreen(const Game& game, const std::string& stored, bool played) {
-    bool frontEnd = std::find(kFrontEndScreens.begin(), kFrontEndScreens.end(), stored) != kFrontEndScreens.end();
+    bool frontEnd =
+        std::find(kFrontEndScreens.begin(), kFrontEndScreens.end(), stored) != kFrontEndScreens.end();
     if (!frontEnd && game.engine.scenes.isRegistered(stored)) return stored;
     return played ? "jscene1" : "story";
 }

@@ -4,13 +4,15 @@
 
 namespace game {
 
-std::shared_ptr<eng::Image> namedImage(Game& game, eng::Group& parent, const std::string& path, float x, float y) {
+std::shared_ptr<eng::Image> namedImage(Game& game, eng::Group& parent, const std::string& path, float x,
+                                       float y) {
     auto image = game.display().image(parent, path, x, y);
     image->name = eng::stemOf(path);
     return image;
 }
 
-std::shared_ptr<eng::Button> namedButton(Game& game, eng::Group& parent, eng::Button::Spec spec, float x, float y) {
+std::shared_ptr<eng::Button> namedButton(Game& game, eng::Group& parent, eng::Button::Spec spec, float x,
+                                         float y) {
     std::string name = eng::stemOf(spec.normal);
     auto button = game.display().button(parent, spec, x, y);
     button->name = name;

@@ -20,10 +20,12 @@ inline constexpr float kHv = eng::kContentHeight;
 inline constexpr float kTopEdge = 0;
 
 // An image named after its file, so scripts can find it by that name.
-std::shared_ptr<eng::Image> namedImage(Game& game, eng::Group& parent, const std::string& path, float x, float y);
+std::shared_ptr<eng::Image> namedImage(Game& game, eng::Group& parent, const std::string& path, float x,
+                                       float y);
 
 // An image button named after its normal image.
-std::shared_ptr<eng::Button> namedButton(Game& game, eng::Group& parent, eng::Button::Spec spec, float x, float y);
+std::shared_ptr<eng::Button> namedButton(Game& game, eng::Group& parent, eng::Button::Spec spec, float x,
+                                         float y);
 
 // The menus' entrance: from scale 0.3 to `finalScale` over 1400 ms, out-exponential.
 void growIn(Game& game, const std::shared_ptr<eng::DisplayObject>& object, float finalScale = 1);

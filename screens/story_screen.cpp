@@ -25,9 +25,12 @@ bool among(const auto& list, const std::string& language) {
 
 eng::TextStyle StoryScreen::storyStyle(const std::string& language) {
     eng::TextStyle style{"AriaScriptSSK", 30, kStoryRight - kStoryLeft, eng::TextAlign::Left};
-    if (among(kLargeStory, language)) style.fontSize = 34;
-    else if (among(kDenseScripts, language)) style.fontSize = 28;
-    else if (language == "arabic") style.align = eng::TextAlign::Right;
+    if (among(kLargeStory, language))
+        style.fontSize = 34;
+    else if (among(kDenseScripts, language))
+        style.fontSize = 28;
+    else if (language == "arabic")
+        style.align = eng::TextAlign::Right;
     return style;
 }
 
@@ -50,21 +53,25 @@ void StoryScreen::pressed() {
     if (presses_ >= 1 && game_.engine.scenes.changing()) return;
     game_.audio.playClick();
     ++presses_;
-    if (presses_ == 1) playwritten();
-    else enterGame();
+    if (presses_ == 1)
+        playwritten();
+    else
+        enterGame();
 }
 
 void StoryScreen::playwritten() {
     written_ = namedImage(game_, view(), "images/story/storywritten.jpg", kW / 2, kHv / 2);
     written_->setScale(3);
     std::string text = game_.getClass ? game_.pack().getStory() : std::string();
-    story_ = game_.display().text(view(), text, storyStyle(game_.language), (kStoryLeft + kStoryRight) / 2, kHv / 2);
+    story_ = game_.display().text(view(), text, storyStyle(game_.language), (kStoryLeft + kStoryRight) / 2,
+                                  kHv / 2);
     story_->name = "storyText";
     story_->color = kInk;
     story_->alpha = 0;
     continueButton_->toFront();
-    game_.tweens().to(written_, {{eng::Prop::XScale, 1}, {eng::Prop::YScale, 1}},
-                      {.time = kUnrollMs, .ease = eng::Ease::InOutExpo, .onComplete = life_.guard([this] { callText(); })});
+    game_.tweens().to(
+        written_, {{eng::Prop::XScale, 1}, {eng::Prop::YScale, 1}},
+        {.time = kUnrollMs, .ease = eng::Ease::InOutExpo, .onComplete = life_.guard([this] { callText(); })});
 }
 
 void StoryScreen::callText() {
@@ -79,10 +86,11 @@ void StoryScreen::enterGame() {
     }
     continueButton_->removeAllListeners();
     auto group = viewHandle();
-    game_.tweens().to(group, {{eng::Prop::Alpha, 0}},
-                      {.time = kLeaveFadeMs, .ease = eng::Ease::InOutExpo, .onComplete = [weak = std::weak_ptr(group)] {
-                           if (auto g = weak.lock()) g->removeSelf();
-                       }});
+    game_.tweens().to(
+        group, {{eng::Prop::Alpha, 0}},
+        {.time = kLeaveFadeMs, .ease = eng::Ease::InOutExpo, .onComplete = [weak = std::weak_ptr(group)] {
+             if (auto g = weak.lock()) g->removeSelf();
+         }});
     game_.changeScreen("jscene1", eng::Effect::CrossFade);
 }
 
