@@ -125,7 +125,9 @@ private:
                 name, [&engine, name] { return std::make_shared<StandInRoom>(engine, name); });
         }
     }
+    // No callback may have failed quietly on the way.
     void shutDown() {
+        EXPECT_EQ(engine_->errors.count(), 0) << engine_->errors.lastMessage();
         game_.reset();
         engine_.reset();
     }
