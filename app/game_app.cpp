@@ -1,5 +1,6 @@
 #include "app/game_app.h"
 
+#include "core/hud.h"
 #include "core/state_store.h"
 
 namespace app {
@@ -31,9 +32,13 @@ void GameApp::restart() {
 }
 
 std::optional<eng::Point> GameApp::slotCentre(const std::string& item, std::string& why) {
-    (void)item;
-    why = "no inventory bar";
-    return std::nullopt;
+    if (!game_ || !game_->hud || !game_->hud->live()) {
+        why = "no inventory bar";
+        return std::nullopt;
+    }
+    auto centre = game_->hud->slotCentre(item);
+    if (!centre) why = "no slot of that item on show";
+    return centre;
 }
 
 bool GameApp::screenshot(const std::filesystem::path& file, std::string& why) {
