@@ -49,6 +49,7 @@ Size SdlTextMetrics::measure(const std::string& text, const TextStyle& style) {
 }
 
 SurfacePtr SdlTextMetrics::rasterise(const TextLayout& layout, TextAlign align, float scale) {
+    ++rasterisations_;
     int pixels = TextLayouter::pixelSize(layout.fontSize, scale);
     LineMetrics metrics;
     for (int face : layout.faces) {

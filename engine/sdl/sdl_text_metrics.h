@@ -32,6 +32,8 @@ public:
 
     void clearCache() { layouts_.clear(); }
     size_t cachedLayouts() const { return layouts_.size(); }
+    // How many texts have been drawn into pixels so far (a cached text is not drawn again).
+    size_t rasterisations() const { return rasterisations_; }
     FontLibrary& fonts() { return fonts_; }
 
     static constexpr size_t kMaxCachedLayouts = 4096;
@@ -41,6 +43,7 @@ private:
     TextLayouter layouter_;
     ApproximateTextMetrics withoutFonts_;
     std::unordered_map<std::string, std::shared_ptr<const TextLayout>> layouts_;
+    size_t rasterisations_ = 0;
 };
 
 }  // namespace eng::sdl

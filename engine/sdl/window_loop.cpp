@@ -89,7 +89,7 @@ public:
         Uint64 last = SDL_GetTicks64();
         for (int frame = 0; running_ && (options_.frameLimit <= 0 || frame < options_.frameLimit); ++frame) {
             Uint64 began = SDL_GetTicks64();
-            if (options_.onFrame) options_.onFrame(frame);
+            if (options_.onFrame) options_.onFrame(frame, window_.get());
             SDL_Event event;
             while (running_ && SDL_PollEvent(&event)) handle(event);
             if (!running_) break;

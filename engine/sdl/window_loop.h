@@ -2,6 +2,8 @@
 #include <functional>
 #include <string>
 
+struct SDL_Window;
+
 namespace eng {
 class Engine;
 }
@@ -14,9 +16,9 @@ struct WindowOptions {
     // Called once when the application is asked to quit or is being terminated.
     std::function<void()> onExit;
     int frameLimit = 0;  // stop after this many frames; 0 runs until quit
-    // Called at the start of every frame with its number, before the events are read (scripted
-    // runs and tests push their input here).
-    std::function<void(int frame)> onFrame;
+    // Called at the start of every frame with its number and the window, before the events are
+    // read (scripted runs and tests push their input here).
+    std::function<void(int frame, SDL_Window* window)> onFrame;
 };
 
 // Shows the engine in a resizable window with the content area letterboxed, turns mouse and
