@@ -10,6 +10,15 @@
 #include "scenes/jscene1.h"
 #include "scenes/jscene2.h"
 #include "scenes/mystery_box_scene.h"
+#include "scenes/backyard_scene.h"
+#include "scenes/hollow_tree_scene.h"
+#include "scenes/puzzle_box_scene.h"
+#include "scenes/dark_jungle_scene.h"
+#include "scenes/stone_man_scene.h"
+#include "scenes/well_jungle_scene.h"
+#include "scenes/stone_well_scene.h"
+#include "scenes/rock_jungle_scene.h"
+#include "scenes/stone_house_scene.h"
 #include "scenes/placeholder_room.h"
 
 namespace game {
@@ -34,12 +43,21 @@ const std::vector<std::pair<std::string, Builder>>& sceneTable() {
         {"jscene2", scene<Jscene2>()},
         {"mysteryboxscene", scene<MysteryBoxScene>()},
         {"mysteryboxopenscene", scene<MysteryBoxOpenScene>()},
+        {"backyardscene", scene<BackyardScene>()},
+        {"hollowtreescene", scene<HollowTreeScene>()},
+        {"puzzleboxscene", scene<PuzzleBoxScene>()},
+        {"darkjunglescene", scene<DarkJungleScene>()},
+        {"stonemanscene", scene<StoneManScene>()},
+        {"welljunglescene", scene<WellJungleScene>()},
+        {"stonewellscene", scene<StoneWellScene>()},
+        {"rockjunglescene", scene<RockJungleScene>()},
+        {"stonehousescene", scene<StoneHouseScene>()},
     };
     return table;
 }
 
 // Rooms and close-ups that are named by hotspots but not built yet lead to a placeholder room.
-const char* const kNotBuiltYet[] = {"hallscene"};
+const char* const kNotBuiltYet[] = {"hallscene", "onewordscene"};
 
 }  // namespace
 

@@ -1,0 +1,25 @@
+#include "scenes/backyard_scene.h"
+
+namespace game {
+
+BackyardScene::BackyardScene(Game& game)
+    : SceneTemplate(game, {
+                              .module = "backyardscene",
+                              .kind = SceneKind::Room,
+                              .stageKey = "junglescene",
+                              .background = "images/story/journey1/jungle/jungle.jpg",
+                              .parent = "storeroomscene",
+                              .place = &LanguagePack::langJungleScene,
+                              .tokens = {{"puzzlebox", "puzzleboxscene"},
+                                         {"hollowtree", "hollowtreescene"},
+                                         {"darkjungle", "darkjunglescene"}},
+                              .backSound = "music/ladder.mp3",
+                              .backVolume = 0.2,
+                          }) {}
+
+void BackyardScene::drawOverlaysBeneath() {
+    if (statusOf("puzzlebox") == "puzzlecompleted") addImage("images/objects/jungle/storedblopen.png", 120, 406);
+    if (statusOf("hollowtree") == "completed") addImage("images/objects/jungle/hollowtorch.png", 443, 382);
+}
+
+}  // namespace game

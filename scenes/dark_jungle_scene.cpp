@@ -1,0 +1,66 @@
+#include "scenes/dark_jungle_scene.h"
+
+#include "core/hud.h"
+#include "core/state_store.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kOwl = "images/objects/darkjungle/owl.png";
+
+}  // namespace
+
+DarkJungleScene::DarkJungleScene(Game& game)
+    : SceneTemplate(game, {
+                              .module = "darkjunglescene",
+                              .kind = SceneKind::Room,
+                              .stageKey = "darkjunglescene",
+                              .background = "images/story/journey1/darkjungle/darkjungle.jpg",
+                              .parent = "backyardscene",
+                              .place = &LanguagePack::langDarkJungleScene,
+                              .tokens = {{"stoneman", "stonemanscene"}, {"welljungle", "welljunglescene"}},
+                              .backSound = "music/walk.mp3",
+                          }) {}
+
+// The way past the guard waits hidden while the base and the guard stand before it.
+bool DarkJungleScene::hideRow(const std::vector<StageItem>& rows, size_t position) const {
+    return position == 3 && rows[0].objectName == "Owl Base" && rows[1].objectName == "Mid Statue";
+}
+
+// Pictures over the rows; they take no taps, so the hotspots beneath still answer.
+void DarkJungleScene::drawOverRows() {
+    if (statusOf("darkjunglescene") == "owlcompleted") addImage(kOwl, 802, 258);
+    const std::string eyes = statusOf("stonemanscene");
+    if (eyes == "bluemouth") addImage("images/objects/darkjungle/bluemouth.png", 132, 366);
+    else if (eyes == "redmouth") addImage("images/objects/darkjungle/redmouth.png", 132, 366);
+    else if (eyes == "completed") addImage("images/objects/darkjungle/botheyes.png", 135, 341);
+    else addImage("images/objects/darkjungle/closedmouth.png", 132, 378);
+}
+
+// The guard's rows and the status are written at the use; its slide aside is only a picture.
+bool DarkJungleScene::useItem(const std::string& used, StageObject& target) {
+    if (used != "Owl Statue" || target.name != "Owl Base") return false;
+    if (game.hud) game.hud->deleteInventory(used);
+    deleteRow("Owl Base");
+    target.visible = false;
+    addImage(kOwl, 802, 258);
+    gameSaveData("darkjunglescene", "owlcompleted");
+    sound("music/statuemove.mp3");
+    if (StageObject* guard = item("Mid Statue")) {
+        deleteRow("Mid Statue");
+        auto moving = std::static_pointer_cast<StageObject>(guard->shared_from_this());
+        game.tweens().to(moving, {{eng::Prop::X, moving->x + 30}, {eng::Prop::Alpha, 0}},
+                         {.time = 1000, .ease = eng::Ease::InOutExpo, .onComplete = [moving] { moving->visible = false; }});
+    }
+    if (StageObject* way = item("Side Statue")) {
+        way->visible = true;
+        way->toFront();
+        way->alpha = 0;
+        game.tweens().to(way->shared_from_this(), {{eng::Prop::Alpha, 1}}, {.time = 2000, .ease = eng::Ease::InOutExpo});
+    }
+    showSuccess("Jungle Owl Statue");
+    if (game.hud) game.hud->setCallVal("");
+    return true;
+}
+
+}  // namespace game

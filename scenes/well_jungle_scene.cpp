@@ -1,0 +1,24 @@
+#include "scenes/well_jungle_scene.h"
+
+namespace game {
+
+WellJungleScene::WellJungleScene(Game& game)
+    : SceneTemplate(game, {
+                              .module = "welljunglescene",
+                              .kind = SceneKind::Room,
+                              .stageKey = "welljunglescene",
+                              .background = "images/story/journey1/welljungle/welljungle.jpg",
+                              .parent = "darkjunglescene",
+                              .place = &LanguagePack::langWellJungleScene,
+                              .tokens = {{"junglewell", "stonewellscene"},
+                                         {"rock", "rockjunglescene"},
+                                         {"stonehouse", "stonehousescene"}},
+                              .backSound = "music/walk.mp3",
+                              .backVolume = 0.2,
+                          }) {}
+
+void WellJungleScene::drawOverlaysBeneath() {
+    if (statusOf("stonewellscene") == "completed") addImage("images/objects/welljungle/rope.png", 54, 319);
+}
+
+}  // namespace game
