@@ -20,6 +20,15 @@
 #include "scenes/rock_jungle_scene.h"
 #include "scenes/stone_house_scene.h"
 #include "scenes/placeholder_room.h"
+#include "scenes/bath_box_scene.h"
+#include "scenes/bathroom_scene.h"
+#include "scenes/bedroom_closeups.h"
+#include "scenes/bedroom_scene.h"
+#include "scenes/mid_box_scene.h"
+#include "scenes/store_closeups.h"
+#include "scenes/storeroom_scene.h"
+#include "scenes/study_scene.h"
+#include "scenes/wall_box_scene.h"
 
 namespace game {
 namespace {
@@ -52,6 +61,21 @@ const std::vector<std::pair<std::string, Builder>>& sceneTable() {
         {"stonewellscene", scene<StoneWellScene>()},
         {"rockjunglescene", scene<RockJungleScene>()},
         {"stonehousescene", scene<StoneHouseScene>()},
+        {"studyscene", scene<StudyScene>()},
+        {"studytablescene", scene<StudyTableScene>()},
+        {"bedroomscene", scene<BedroomScene>()},
+        {"bedmirrorscene", scene<BedMirrorScene>()},
+        {"beddrawerscene", scene<BedDrawerScene>()},
+        {"bedpaintingscene", scene<BedPaintingScene>()},
+        {"storeroomscene", scene<StoreRoomScene>()},
+        {"doubleboxscene", scene<DoubleBoxScene>()},
+        {"rightboxscene", scene<RightBoxScene>()},
+        {"cabinstorescene", scene<CabinStoreScene>()},
+        {"midboxscene", scene<MidBoxScene>()},
+        {"wallboxscene", scene<WallBoxScene>()},
+        {"bathroomscene", scene<BathroomScene>()},
+        {"towelscene", scene<TowelScene>()},
+        {"bathboxscene", scene<BathBoxScene>()},
     };
     return table;
 }

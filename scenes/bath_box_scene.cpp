@@ -1,0 +1,92 @@
+#include "scenes/bath_box_scene.h"
+
+#include "core/box_catalogue.h"
+#include "core/hud.h"
+#include "core/state_store.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kStatus = "bathboxscene";
+constexpr const char* kClue = "Bathroom Rods";
+
+}  // namespace
+
+BathBoxScene::BathBoxScene(Game& game)
+    : SceneTemplate(game, {
+                              .module = "bathboxscene",
+                              .stageKey = "bathboxscene",
+                              .background = "images/story/journey1/bathroom/bathbox.jpg",
+                              .parent = "bathroomscene",
+                              .place = &LanguagePack::langBathroomScene,
+                              .hiddenNames = {"Silver Key"},
+                              .backDelayMs = 200,
+                          }) {}
+
+void BathBoxScene::buildPuzzle() {
+    for (int i = 1; i <= RodLockRules::kRods; ++i) {
+        auto rod = addImage("images/objects/bathroom/boxrod.png", 0, RodLockRules::heightOf(1));
+        rod->x = 282 + i * (rod->width() + 10);
+        rod->name = "rod" + std::to_string(i);
+        rod->addTap("changeRods", [this, i](const eng::TapEvent&) { return changeRods(i); });
+        rodImages_[i - 1] = rod;
+    }
+    if (statusOf(kStatus) == "completed") {
+        showOpened();
+        rods_.setOpen();
+        placeRods();
+        stopRods();
+        if (game.hud) game.hud->setCallVal("");
+    }
+    // Leaving with the panel shut drops the rods at once; the scene changes a moment later.
+    if (backBtnImg) {
+        backBtnImg->setOnRelease([this] {
+            rods_.drop();
+            placeRods();
+            backBtnFunc();
+        });
+    }
+}
+
+void BathBoxScene::showOpened() {
+    addImage("images/objects/bathroom/bathboxopen.png", 415, 124);
+    showOnTop("Silver Key");
+}
+
+void BathBoxScene::placeRods() {
+    for (int i = 1; i <= RodLockRules::kRods; ++i) {
+        auto& rod = rodImages_[i - 1];
+        rod->yScale = float(rods_.level(i));
+        rod->y = RodLockRules::heightOf(rods_.level(i));
+    }
+}
+
+void BathBoxScene::stopRods() {
+    for (auto& rod : rodImages_) rod->removeTap("changeRods");
+}
+
+// A rod moves whatever item is selected; the selection is neither used nor cleared.
+bool BathBoxScene::changeRods(int rod) {
+    sound("music/ropesound.mp3");
+    bool haveClue = game.hud ? game.hud->getBook(kClue) : !game.store->isBook(kClue).empty();
+    bool opened = rods_.raise(rod, haveClue);
+    placeRods();
+    if (!opened) return true;
+    sound("music/draweropen.mp3");
+    deleteRow("Box");
+    hideItem("Box");
+    stopRods();
+    showSuccess("Bathroom Panel");
+    gameSaveData(kStatus);
+    showOpened();
+    if (game.hud) game.hud->setCallVal("");
+    return true;
+}
+
+void BathBoxScene::afterPickUp(const std::string& name) {
+    if (name != "Silver Key") return;
+    deleteRow("bathroomscene", "Box");
+    writeBox(game.boxes, "bathroomkey", {{"key", "Yes"}});
+}
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#include "scenes/bathroom_scene.h"
+
+#include "core/box_catalogue.h"
+
+namespace game {
+
+BathroomScene::BathroomScene(Game& game)
+    : SceneTemplate(game, {
+                              .module = "bathroomscene",
+                              .kind = SceneKind::Room,
+                              .stageKey = "bathroomscene",
+                              .background = "images/story/journey1/bathroom/bathroom.jpg",
+                              .parent = "bedroomscene",
+                              .place = &LanguagePack::langBathroomScene,
+                              .tokens = {{"bedroom", "bedroomscene"}, {"bathbox", "bathboxscene"}, {"towel", "towelscene"}},
+                          }) {}
+
+// The key's box is read only once the rod lock is open.
+void BathroomScene::drawOverlaysBeneath() {
+    if (statusOf("bathboxscene") != "completed") return;
+    addImage("images/objects/bathroom/bathroomboxcompleted.png", 448, 254);
+    if (readBox(game.boxes, "bathroomkey", "key") == "No") addImage("images/objects/bathroom/bathroomkey.png", 448, 240);
+}
+
+TowelScene::TowelScene(Game& game)
+    : SceneTemplate(game, {
+                              .module = "towelscene",
+                              .stageKey = "bathroomscenetowel",
+                              .background = "images/story/journey1/bathroom/bathroomtowel.jpg",
+                              .parent = "bathroomscene",
+                              .place = &LanguagePack::langBathroomScene,
+                          }) {}
+
+bool TowelScene::onLook(StageObject& target) {
+    if (target.name == "Towel Numbers")
+        captureClue(target, "Color Codes", "images/adventurebook/colorcodes.png", {{"bathroomscene", "Towel"}});
+    return false;
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#include "scenes/bedroom_scene.h"
+
+namespace game {
+
+BedroomScene::BedroomScene(Game& game)
+    : SceneTemplate(game, {
+                              .module = "bedroomscene",
+                              .kind = SceneKind::Room,
+                              .stageKey = "bedroomscene",
+                              .background = "images/story/journey1/bedroom/bedroom.jpg",
+                              .parent = "rightcorridorscene",
+                              .place = &LanguagePack::langBedroomScene,
+                              .tokens = {{"bathroom", "bathroomscene"},
+                                         {"mirror", "bedmirrorscene"},
+                                         {"drawer", "beddrawerscene"},
+                                         {"painting", "bedpaintingscene"}},
+                              .doorPairs = {{"Door Open", "Door Close"}},
+                          }) {}
+
+void BedroomScene::drawOverlaysBeneath() {
+    if (statusOf("bedmirrorscene") == "completed") addImage("images/objects/bedroom/opendrawer.png", 249, 326);
+}
+
+}  // namespace game
