@@ -9,6 +9,9 @@ namespace eng::sdl {
 namespace {
 
 constexpr int kProbeSize = 16;
+// Light hinting keeps the shapes true when texts are scaled, and the Arabic faces shape in less
+// than half the time they take fully hinted.
+constexpr int kHinting = TTF_HINTING_LIGHT;
 
 const char* groupName(ScriptGroup group) {
     switch (group) {
@@ -41,6 +44,7 @@ int FontLibrary::open(const FontFile& file) {
     if (!fileExists(file.path)) return -1;
     FontPtr probe(TTF_OpenFontIndex(file.path.c_str(), kProbeSize, file.index));
     if (!probe) return -1;
+    TTF_SetFontHinting(probe.get(), kHinting);
     faces_.push_back({file, std::move(probe), {}, {}});
     int id = static_cast<int>(faces_.size()) - 1;
     faceByFile_[key] = id;
@@ -103,6 +107,7 @@ TTF_Font* FontLibrary::font(int face, int pixelSize, bool rtl, const char* scrip
     if (auto it = f.sizes.find(key); it != f.sizes.end()) return it->second.get();
     FontPtr font(TTF_OpenFontIndex(f.file.path.c_str(), pixelSize, f.file.index));
     if (!font) return nullptr;
+    TTF_SetFontHinting(font.get(), kHinting);
     TTF_SetFontDirection(font.get(), rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
     TTF_SetFontScriptName(font.get(), script);
     TTF_Font* raw = font.get();

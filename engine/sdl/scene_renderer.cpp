@@ -49,7 +49,10 @@ std::string fileName(const std::string& path) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, AssetLibrary& assets, SdlTextMetrics& text, Log& log)
-    : renderer_(renderer), assets_(assets), text_(text), textures_(renderer, assets, log) {}
+    : renderer_(renderer), assets_(assets), text_(text), textures_(renderer, assets, log) {
+    SDL_RendererInfo info{};
+    bakeColours_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SceneRenderer::~SceneRenderer() = default;
 
@@ -82,7 +85,7 @@ void SceneRenderer::drawImage(const Image& image, const Transform& t, float alph
     if (!image.localBounds(l, tp, r, b)) return;
     const auto& entry = textures_.get(image.path(), scale_);
     if (!entry.texture) return drawPlaceholder(image.path(), image, t, alpha);
-    drawTexture(entry.texture, nullptr, l, tp, r, b, t, kWhite, alpha);
+    drawTexture(entry.texture, nullptr, l, tp, r, b, t, kWhite, alpha, entry.opaque);
 }
 
 void SceneRenderer::drawSprite(const Sprite& sprite, const Transform& t, float alpha) {
@@ -108,7 +111,8 @@ void SceneRenderer::drawText(const Text& text, const Transform& t, float alpha) 
     if (!entry || !entry->texture) return;
     float l = -text.anchorX * entry->w;
     float tp = -text.anchorY * entry->h;
-    drawTexture(entry->texture.get(), nullptr, l, tp, l + entry->w, tp + entry->h, t, text.color, alpha);
+    drawTexture(entry->texture.get(), nullptr, l, tp, l + entry->w, tp + entry->h, t,
+                bakeColours_ ? kWhite : text.color, alpha);
 }
 
 SceneRenderer::TextEntry* SceneRenderer::textEntry(const Text& text, float rasterScale) {
@@ -117,12 +121,14 @@ SceneRenderer::TextEntry* SceneRenderer::textEntry(const Text& text, float raste
         entry = TextEntry{};
         entry.owner = text.weak_from_this();
     }
-    if (entry.revision == text.revision() && entry.rasterScale == rasterScale) return &entry;
+    bool sameColour = !bakeColours_ || entry.colour == text.color;
+    if (entry.revision == text.revision() && entry.rasterScale == rasterScale && sameColour) return &entry;
     entry.revision = text.revision();
     entry.rasterScale = rasterScale;
+    entry.colour = text.color;
     entry.texture.reset();
     auto layout = text_.layout(text.text(), text.style());
-    SurfacePtr surface = text_.rasterise(*layout, text.style().align, rasterScale);
+    SurfacePtr surface = text_.rasterise(*layout, text.style().align, rasterScale, bakeColours_ ? text.color : kWhite);
     if (!surface) return &entry;
     entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!entry.texture) return &entry;
@@ -191,9 +197,12 @@ void SceneRenderer::drawPlaceholder(const std::string& path, const DisplayObject
 }
 
 void SceneRenderer::drawTexture(SDL_Texture* texture, const SDL_Rect* source, float l, float tp, float r, float b,
-                                const Transform& t, Color tint, float alpha) {
+                                const Transform& t, Color tint, float alpha, bool opaque) {
     SDL_SetTextureColorMod(texture, colourByte(tint.r), colourByte(tint.g), colourByte(tint.b));
-    SDL_SetTextureAlphaMod(texture, alphaByte(alpha));
+    Uint8 a = alphaByte(alpha);
+    SDL_SetTextureAlphaMod(texture, a);
+    bool copy = opaque && a == 255 && axisAligned(t);
+    SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (axisAligned(t)) {
         SDL_FPoint p0 = at(t, l, tp), p1 = at(t, r, b);
         SDL_FRect dst{p0.x, p0.y, p1.x - p0.x, p1.y - p0.y};
@@ -219,9 +228,12 @@ void SceneRenderer::fillRect(float l, float tp, float r, float b, const Transfor
     if (axisAligned(t)) {
         SDL_FPoint p0 = at(t, l, tp), p1 = at(t, r, b);
         SDL_FRect dst{p0.x, p0.y, p1.x - p0.x, p1.y - p0.y};
-        SDL_SetRenderDrawColor(renderer_, colourByte(color.r), colourByte(color.g), colourByte(color.b),
-                               alphaByte(alpha));
+        Uint8 a = alphaByte(alpha);
+        SDL_SetRenderDrawColor(renderer_, colourByte(color.r), colourByte(color.g), colourByte(color.b), a);
+        // An opaque fill is a plain store, far cheaper than a blend in software.
+        if (a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRectF(renderer_, &dst);
+        if (a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return;
     }
     Quad quad{{at(t, l, tp), at(t, r, tp), at(t, r, b), at(t, l, b)}};

@@ -42,6 +42,7 @@ private:
         std::weak_ptr<const DisplayObject> owner;
         int revision = -1;
         float rasterScale = 0;
+        Color colour;  // drawn into the pixels when the renderer cannot tint cheaply
         TexturePtr texture;
         float w = 0, h = 0;  // in content units
     };
@@ -60,7 +61,7 @@ private:
     SDL_Texture* label(const std::string& caption);
 
     void drawTexture(SDL_Texture* texture, const SDL_Rect* source, float l, float t, float r, float b,
-                     const Transform& transform, Color tint, float alpha);
+                     const Transform& transform, Color tint, float alpha, bool opaque = false);
     void fillRect(float l, float t, float r, float b, const Transform& transform, Color color, float alpha);
     void fillQuad(const Quad& quad, const SDL_Rect* source, SDL_Texture* texture, Color color, float alpha);
     void strokeRect(float l, float t, float r, float b, float width, const Transform& transform, Color color,
@@ -72,6 +73,8 @@ private:
     SdlTextMetrics& text_;
     TextureCache textures_;
     float scale_ = 1;
+    // Software blits are much slower with a colour modulation, so there texts carry their colour.
+    bool bakeColours_ = false;
     std::unordered_map<const DisplayObject*, TextEntry> texts_;
     std::map<std::string, TextEntry> labels_;  // placeholder captions, by file name and scale
 };

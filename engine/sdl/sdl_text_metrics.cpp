@@ -48,7 +48,7 @@ Size SdlTextMetrics::measure(const std::string& text, const TextStyle& style) {
     return layout(text, style)->size;
 }
 
-SurfacePtr SdlTextMetrics::rasterise(const TextLayout& layout, TextAlign align, float scale) {
+SurfacePtr SdlTextMetrics::rasterise(const TextLayout& layout, TextAlign align, float scale, Color colour) {
     ++rasterisations_;
     int pixels = TextLayouter::pixelSize(layout.fontSize, scale);
     LineMetrics metrics;
@@ -60,7 +60,8 @@ SurfacePtr SdlTextMetrics::rasterise(const TextLayout& layout, TextAlign align, 
     }
     if (metrics.height <= 0) return nullptr;
 
-    const SDL_Color white{255, 255, 255, 255};
+    const SDL_Color ink{Uint8(std::clamp(colour.r, 0, 255)), Uint8(std::clamp(colour.g, 0, 255)),
+                        Uint8(std::clamp(colour.b, 0, 255)), 255};
     std::vector<std::vector<RenderedRun>> lines;
     std::vector<int> widths;
     int widest = 0;
@@ -73,9 +74,10 @@ SurfacePtr SdlTextMetrics::rasterise(const TextLayout& layout, TextAlign align, 
             if (!font) continue;
             RenderedRun r;
             r.ascent = TTF_FontAscent(font);
+            if (!run.blank) r.surface.reset(TTF_RenderUTF8_Blended(font, run.text.c_str(), ink));
             int h = 0;
-            TTF_SizeUTF8(font, run.text.c_str(), &r.width, &h);
-            if (!run.blank) r.surface.reset(TTF_RenderUTF8_Blended(font, run.text.c_str(), white));
+            if (r.surface) r.width = r.surface->w;
+            else TTF_SizeUTF8(font, run.text.c_str(), &r.width, &h);
             anything = anything || r.surface;
             w += r.width;
             rendered.push_back(std::move(r));
@@ -90,8 +92,8 @@ SurfacePtr SdlTextMetrics::rasterise(const TextLayout& layout, TextAlign align, 
     int height = metrics.height * static_cast<int>(lines.size());
     SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!target) return nullptr;
-    // Clear white: blending white glyphs onto it keeps every pixel white and builds up only alpha.
-    SDL_FillRect(target.get(), nullptr, SDL_MapRGBA(target->format, 255, 255, 255, 0));
+    // Clear, but already in the ink's colour: blending the glyphs on then builds up only alpha.
+    SDL_FillRect(target.get(), nullptr, SDL_MapRGBA(target->format, ink.r, ink.g, ink.b, 0));
     for (size_t i = 0; i < lines.size(); ++i) {
         int room = std::max(0, box - widths[i]);
         int x = align == TextAlign::Left ? 0 : align == TextAlign::Centre ? room / 2 : room;

@@ -36,6 +36,8 @@ const char* shaperScript(ScriptGroup group) {
     return "Latn";
 }
 
+constexpr float kEstimateSlack = 0.1f;
+
 bool neutralScript(UScriptCode script) {
     return script == USCRIPT_COMMON || script == USCRIPT_INHERITED || script == USCRIPT_UNKNOWN;
 }
@@ -54,7 +56,7 @@ struct TextLayouter::Paragraph {
     int length() const { return u16.length(); }
     bool sameRun(int a, int b) const {
         return face[size_t(a)] == face[size_t(b)] && group[size_t(a)] == group[size_t(b)] &&
-               (level[size_t(a)] & 1) == (level[size_t(b)] & 1);
+               level[size_t(a)] == level[size_t(b)];
     }
     std::string slice(int from, int to) const {
         return text->substr(byteAt[size_t(from)], byteAt[size_t(to)] - byteAt[size_t(from)]);
@@ -98,6 +100,7 @@ TextLayout TextLayouter::layout(const std::string& text, const TextStyle& style)
     out.fontSize = style.fontSize;
     out.boxWidth = std::max(0.0f, style.boxWidth);
     pixels_ = pixelSize(style.fontSize, 1);
+    widths_.clear();
 
     size_t from = 0;
     while (true) {
@@ -182,10 +185,19 @@ float TextLayouter::width(Paragraph& p, int from, int to) {
     for (int a = from; a < to;) {
         int b = a + 1;
         while (b < to && p.sameRun(a, b)) ++b;
-        TTF_Font* font = fonts_.font(p.face[size_t(a)], pixels_, p.level[size_t(a)] & 1, shaperScript(p.group[size_t(a)]));
-        int w = 0, h = 0;
+        int face = p.face[size_t(a)];
+        bool rtl = p.level[size_t(a)] & 1;
+        const char* script = shaperScript(p.group[size_t(a)]);
         std::string piece = p.slice(a, b);
-        if (font && TTF_SizeUTF8(font, piece.c_str(), &w, &h) == 0) total += float(w);
+        std::string key = std::to_string(face) + (rtl ? "<" : ">") + script + piece;
+        auto known = widths_.find(key);
+        if (known == widths_.end()) {
+            TTF_Font* font = fonts_.font(face, pixels_, rtl, script);
+            int w = 0, h = 0;
+            if (!font || TTF_SizeUTF8(font, piece.c_str(), &w, &h) != 0) w = 0;
+            known = widths_.emplace(std::move(key), float(w)).first;
+        }
+        total += known->second;
         a = b;
     }
     return total;
@@ -222,7 +234,12 @@ std::vector<std::pair<int, int>> TextLayouter::breakLines(Paragraph& p, float bo
         int te = p.trimmedEnd(s, e);
         float trimmed = width(p, s, te);
         float full = te < e ? trimmed + width(p, te, e) : trimmed;
-        if (s == lineStart ? trimmed <= boxWidth : lineWidth + trimmed <= boxWidth) {
+        // Summed word widths run a little short of the shaped line, so near the edge the
+        // candidate line is shaped whole.
+        bool fits = s == lineStart ? trimmed <= boxWidth
+                    : lineWidth + trimmed <= boxWidth * (1 - kEstimateSlack) ? true
+                                                                              : width(p, lineStart, te) <= boxWidth;
+        if (fits) {
             lineWidth += full;
             continue;
         }

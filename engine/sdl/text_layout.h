@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/display.h"
@@ -75,6 +76,8 @@ private:
     UBiDi* paragraph_ = nullptr;
     UBiDi* line_ = nullptr;
     int pixels_ = 16;
+    // Widths already shaped during one layout, by face, direction, script and text.
+    std::unordered_map<std::string, float> widths_;
 };
 
 }  // namespace eng::sdl

@@ -8,6 +8,24 @@
 
 namespace eng::sdl {
 
+namespace {
+
+bool everyPixelOpaque(SDL_Surface* surface) {
+    if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format) && !surface->format->palette) return true;
+    SurfacePtr argb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!argb) return false;
+    SDL_LockSurface(argb.get());
+    bool opaque = true;
+    for (int y = 0; y < argb->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w && opaque; ++x) opaque = (row[x] >> 24) == 0xFF;
+    }
+    SDL_UnlockSurface(argb.get());
+    return opaque;
+}
+
+}  // namespace
+
 TextureCache::TextureCache(SDL_Renderer* renderer, AssetLibrary& assets, Log& log)
     : renderer_(renderer), assets_(assets), log_(log) {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
@@ -40,7 +58,7 @@ TextureCache::Entry TextureCache::load(const std::string& file) {
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return {texture, surface->w, surface->h};
+    return {texture, surface->w, surface->h, everyPixelOpaque(surface.get())};
 }
 
 const TextureCache::Entry& TextureCache::get(const std::string& path, float scale) {

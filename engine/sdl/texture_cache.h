@@ -20,6 +20,7 @@ public:
     struct Entry {
         SDL_Texture* texture = nullptr;  // null: the file is missing or unreadable
         int width = 0, height = 0;       // of the texture, in pixels
+        bool opaque = false;             // no pixel lets anything show through
     };
 
     TextureCache(SDL_Renderer* renderer, AssetLibrary& assets, Log& log);

@@ -130,6 +130,19 @@ TEST_F(TextTest, LatinWrapsAtSpacesAndAWordWiderThanTheBoxBreaksInside) {
         EXPECT_LE(line.width, 80);
         EXPECT_NE(line.runs.back().text.back(), ' ') << "trailing spaces are not part of a line";
     }
+    const std::string paragraphs[] = {
+        "The storm has passed. A boy wakes on the shore of an island, in front of a locked house, and looks for a "
+        "way back home.",
+        kMixedArabic + " " + kMixedArabic + " " + kMixedArabic + " " + kMixedArabic};
+    for (auto& paragraph : paragraphs) {
+        for (float box : {150.0f, 233.0f, 380.0f, 521.0f}) {
+            auto laid = text.layout(paragraph, {"BIMINR", 18, box, TextAlign::Left});
+            for (auto& line : laid->lines) EXPECT_LE(line.width, box) << box << " " << paragraph;
+            auto surface = text.rasterise(*laid, TextAlign::Left, 1);
+            ASSERT_TRUE(surface);
+            EXPECT_EQ(surface->w, int(box)) << "the drawn lines fit the box as laid out";
+        }
+    }
     auto long_word = text.layout("Supercalifragilistic", {"system", 16, 60, TextAlign::Left});
     EXPECT_GT(long_word->lines.size(), 1u);
     for (auto& line : long_word->lines) EXPECT_LE(line.width, 60);
@@ -202,7 +215,7 @@ TEST(TextFontsTest, AMissingFontFileIsLoggedOnceAndAnotherFontStandsIn) {
 
 class TextDrawingTest : public PlatformTest {};
 
-TEST_F(TextDrawingTest, ATextIsDrawnAgainOnlyWhenItsTextOrStyleChanges) {
+TEST_F(TextDrawingTest, ATextIsDrawnAgainOnlyWhenItsTextStyleOrColourChanges) {
     SdlTextMetrics text(engine().log);
     engine().display.setMetrics(text);
     auto label = engine().display.textAt(engine().stage.root(), "Hello", {"system", 30, 0, TextAlign::Left}, 10, 10);
@@ -214,7 +227,8 @@ TEST_F(TextDrawingTest, ATextIsDrawnAgainOnlyWhenItsTextOrStyleChanges) {
 
     label->color = {255, 0, 0};
     canvas.render();
-    EXPECT_EQ(text.rasterisations(), 1u) << "a new colour only tints the same pixels";
+    canvas.render();
+    EXPECT_EQ(text.rasterisations(), 2u) << "in software the colour is in the pixels";
     bool red = false;
     for (int x = 10; x < 60 && !red; ++x)
         for (int y = 10; y < 45 && !red; ++y) red = near(pixelAt(canvas.surface(), x, y), {255, 0, 0}, 30);
@@ -222,13 +236,13 @@ TEST_F(TextDrawingTest, ATextIsDrawnAgainOnlyWhenItsTextOrStyleChanges) {
 
     label->setText("Hello");
     canvas.render();
-    EXPECT_EQ(text.rasterisations(), 1u) << "the same text is no change";
+    EXPECT_EQ(text.rasterisations(), 2u) << "the same text is no change";
     label->setText("Goodbye");
     canvas.render();
-    EXPECT_EQ(text.rasterisations(), 2u);
+    EXPECT_EQ(text.rasterisations(), 3u);
     label->setStyle({"system", 40, 0, TextAlign::Left});
     canvas.render();
-    EXPECT_EQ(text.rasterisations(), 3u);
+    EXPECT_EQ(text.rasterisations(), 4u);
     EXPECT_EQ(canvas.scene().cachedTexts(), 1u);
     label->removeSelf();
     canvas.render();
