@@ -8,6 +8,21 @@
 
 #include "core/game.h"
 #include "scenes/jscene1.h"
+#include "scenes/almirah_scene.h"
+#include "scenes/bontree_scene.h"
+#include "scenes/cabin_scene.h"
+#include "scenes/clock_scene.h"
+#include "scenes/code_box_corridor_scene.h"
+#include "scenes/counter_scene.h"
+#include "scenes/dinning_scene.h"
+#include "scenes/fridge_scene.h"
+#include "scenes/hall_scene.h"
+#include "scenes/kitchen_scene.h"
+#include "scenes/left_corridor_scene.h"
+#include "scenes/mid_corridor_scene.h"
+#include "scenes/painting_scene.h"
+#include "scenes/right_corridor_scene.h"
+#include "scenes/table_scene.h"
 #include "scenes/jscene2.h"
 #include "scenes/mystery_box_scene.h"
 #include "scenes/backyard_scene.h"
@@ -52,6 +67,21 @@ const std::vector<std::pair<std::string, Builder>>& sceneTable() {
         {"jscene2", scene<Jscene2>()},
         {"mysteryboxscene", scene<MysteryBoxScene>()},
         {"mysteryboxopenscene", scene<MysteryBoxOpenScene>()},
+        {"hallscene", scene<HallScene>()},
+        {"tablescene", scene<TableScene>()},
+        {"paintingscene", scene<PaintingScene>()},
+        {"clockscene", scene<ClockScene>()},
+        {"cabinscene", scene<CabinScene>()},
+        {"dinningscene", scene<DinningScene>()},
+        {"almirahscene", scene<AlmirahScene>()},
+        {"bontreescene", scene<BontreeScene>()},
+        {"kitchenscene", scene<KitchenScene>()},
+        {"counterscene", scene<CounterScene>()},
+        {"fridgescene", scene<FridgeScene>()},
+        {"leftcorridorscene", scene<LeftCorridorScene>()},
+        {"midcorridorscene", scene<MidCorridorScene>()},
+        {"rightcorridorscene", scene<RightCorridorScene>()},
+        {"codeboxcorridorscene", scene<CodeBoxCorridorScene>()},
         {"backyardscene", scene<BackyardScene>()},
         {"hollowtreescene", scene<HollowTreeScene>()},
         {"puzzleboxscene", scene<PuzzleBoxScene>()},
@@ -81,7 +111,7 @@ const std::vector<std::pair<std::string, Builder>>& sceneTable() {
 }
 
 // Rooms and close-ups that are named by hotspots but not built yet lead to a placeholder room.
-const char* const kNotBuiltYet[] = {"hallscene", "onewordscene"};
+const char* const kNotBuiltYet[] = {"onewordscene"};
 
 }  // namespace
 

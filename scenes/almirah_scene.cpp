@@ -1,0 +1,58 @@
+#include "scenes/almirah_scene.h"
+
+#include "core/hud.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kOpenAlmirah = "images/objects/dinning/almirahopen.png";
+
+}  // namespace
+
+AlmirahScene::AlmirahScene(Game& game)
+    : SceneTemplate(game, {
+                              .module = "almirahscene",
+                              .stageKey = "dinningscenealmirah",
+                              .background = "images/story/journey1/dinning/almirah.jpg",
+                              .parent = "dinningscene",
+                              .place = &LanguagePack::langDinningScene,
+                              .tokens = {{"bonsytree", "bontreescene"}},
+                              .hiddenNames = {"Flashlight"},
+                              .hotspotTakesTap = true,
+                              .hotspotClosesInventory = false,
+                          }) {}
+
+void AlmirahScene::drawOverRows() {
+    if (statusOf("almirahscene") != "completed") return;
+    addImage(kOpenAlmirah, 515, 258);
+    showOnTop("Flashlight");
+    if (game.hud) game.hud->setCallVal("");
+}
+
+bool AlmirahScene::useItem(const std::string& item, StageObject& target) {
+    if (item != "Silver Key" || target.name != "Locked Almirah") return false;
+    if (game.hud) game.hud->deleteInventory(item);
+    deleteRow("Locked Almirah");
+    target.visible = false;
+    addImage(kOpenAlmirah, 515, 258);
+    sound("music/cabinopen.mp3");
+    showOnTop("Flashlight");
+    showSuccess("Dinning Room Almirah Opened");
+    if (game.hud) game.hud->setCallVal("");
+    gameSaveData("almirahscene");
+    return true;
+}
+
+// With the flashlight taken the almirah has nothing more to offer.
+void AlmirahScene::afterPickUp(const std::string& name) {
+    if (name != "Flashlight") return;
+    auto box = game.boxes.open("dinningtorch");
+    box.store("torch", "Yes");
+    box.save();
+    deleteRow("dinningscene", "Almirah");
+    deleteRow("Locked Almirah");
+    deleteRow("Window");
+    deleteRow("Bonsy Tree");
+}
+
+}  // namespace game

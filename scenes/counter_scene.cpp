@@ -1,0 +1,48 @@
+#include "scenes/counter_scene.h"
+
+#include "core/hud.h"
+#include "core/state_store.h"
+
+namespace game {
+
+CounterScene::CounterScene(Game& game)
+    : SceneTemplate(game, {
+                              .module = "counterscene",
+                              .stageKey = "kitchenscenecounter",
+                              .background = "images/story/journey1/kitchen/counter.jpg",
+                              .parent = "kitchenscene",
+                              .place = &LanguagePack::langKitchenScene,
+                          }) {}
+
+// The Bucket Handle mends the bucket, which becomes an item of its own for the well.
+bool CounterScene::useItem(const std::string& item, StageObject& target) {
+    if (item != "Bucket Handle" || target.name != "Bucket") return false;
+    if (game.hud) game.hud->deleteInventory(item);
+    deleteRow("Bucket");
+    target.visible = false;
+    sound("music/complete.mp3");
+    deleteRow("kitchenscene", "Counter");
+    game.store->insertRecord("Bucket", "images/objects/kitchen/bucket.png", "", "");
+    if (game.hud) {
+        game.hud->setCallVal("Slot");
+        game.hud->callLastSlot();
+        game.hud->caseInventory("Bucket");
+    }
+    showSuccess("Bucket Fixed");
+    auto box = game.boxes.open("kitchenbucket");
+    box.store("bucket", "Yes");
+    box.save();
+    if (game.hud) game.hud->setCallVal("");
+    return true;
+}
+
+// The vegetables stay on the counter for this visit and are gone on the next.
+void CounterScene::afterPickUp(const std::string& name) {
+    if (name != "Sharp Knife") return;
+    auto box = game.boxes.open("kitchenknife");
+    box.store("knife", "Yes");
+    box.save();
+    deleteRow("Vegetables");
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#include "scenes/dinning_scene.h"
+
+namespace game {
+
+DinningScene::DinningScene(Game& game)
+    : SceneTemplate(game, {
+                              .module = "dinningscene",
+                              .kind = SceneKind::Room,
+                              .stageKey = "dinningscene",
+                              .background = "images/story/journey1/dinning/dinning.jpg",
+                              .place = &LanguagePack::langDinningScene,
+                              .tokens = {{"kitchen", "kitchenscene"},
+                                         {"almirah", "almirahscene"},
+                                         {"bontree", "bontreescene"},
+                                         {"hallscene", "hallscene"}},
+                              .doorPairs = {{"Door Open", "Door Close"}},
+                          }) {}
+
+// The opened almirah, and the flashlight in it until it is taken. The torch box means nothing
+// while the almirah is still locked.
+void DinningScene::drawOverlaysBeneath() {
+    if (statusOf("almirahscene") != "completed") return;
+    addImage("images/objects/dinning/dinningalmirah.png", 138, 324);
+    if (game.boxes.read("dinningtorch", "torch").value_or("No") == "No")
+        addImage("images/objects/dinning/dinningtorch.png", 98, 337);
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#include "scenes/right_corridor_scene.h"
+
+namespace game {
+
+RightCorridorScene::RightCorridorScene(Game& game)
+    : SceneTemplate(game, {
+                              .module = "rightcorridorscene",
+                              .kind = SceneKind::Room,
+                              .stageKey = "rightcorridorscene",
+                              .background = "images/story/journey1/corridor/rightcorridor.jpg",
+                              .parent = "hallscene",
+                              .place = &LanguagePack::langRightCorridorScene,
+                              .tokens = {{"bedroom", "bedroomscene"}, {"midcorridor", "midcorridorscene"}},
+                              .doorPairs = {{"Door Open", "Door Close"}},
+                              .keepsInfoPanelOnBack = true,
+                              .memoryMapName = "midcorridorscene",
+                          }) {}
+
+// The store-room door, seen open from here once the slider lock is solved.
+void RightCorridorScene::drawOverlaysBeneath() {
+    if (statusOf("midcorridorscene") == "completed")
+        addImage("images/objects/corridor/rightcorridordooropen.png", 113, 277);
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+#include "scenes/scene_template.h"
+
+namespace game {
+
+// The right upstairs corridor with the bedroom door.
+class RightCorridorScene final : public SceneTemplate {
+public:
+    explicit RightCorridorScene(Game& game);
+
+private:
+    void drawOverlaysBeneath() override;
+};
+
+}  // namespace game
