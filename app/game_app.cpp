@@ -1,6 +1,7 @@
 #include "app/game_app.h"
 
 #include "core/hud.h"
+#include "engine/sdl/offscreen_canvas.h"
 #include "core/state_store.h"
 
 namespace app {
@@ -12,17 +13,28 @@ GameApp::~GameApp() { shutdown(); }
 void GameApp::boot() {
     eng::EngineConfig config{options_.assetRoot, options_.dataDir, options_.seed, true};
     engine_ = std::make_unique<eng::Engine>(config);
-    if (onEngine) onEngine(*engine_);
+    if (attachPlatform) platform_ = attachPlatform(*engine_);
     game_ = std::make_unique<game::Game>(*engine_);
     registerModules(*game_);
     startUp_ = std::make_unique<game::StartUp>(*game_);
     startUp_->startSplash();
 }
 
-void GameApp::shutdown() {
+void GameApp::applicationExit() {
     if (startUp_) startUp_->onSystemEvent("applicationExit");
+}
+
+void GameApp::shutdown() {
+    applicationExit();
     startUp_.reset();
     game_.reset();
+    // The platform's services go first; the engine falls back on its own quiet ones meanwhile.
+    if (engine_) {
+        engine_->setAudioOutput(engine_->silentOutput);
+        engine_->display.setMetrics(engine_->approximateMetrics);
+        engine_->setDevice(engine_->fakeDevice());
+    }
+    platform_.reset();
     engine_.reset();
 }
 
@@ -42,9 +54,7 @@ std::optional<eng::Point> GameApp::slotCentre(const std::string& item, std::stri
 }
 
 bool GameApp::screenshot(const std::filesystem::path& file, std::string& why) {
-    (void)file;
-    why = "no renderer in this build";
-    return false;
+    return eng::sdl::screenshot(*engine_, file, why);
 }
 
 }  // namespace app

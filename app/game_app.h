@@ -37,12 +37,18 @@ public:
     bool screenshot(const std::filesystem::path& file, std::string& why) override;
     void restart() override;
 
-    // Hooks the window or the driver sets before boot: called with every new engine.
-    std::function<void(eng::Engine&)> onEngine;
+    // The application-exit event: the database is closed (the window calls it on quit).
+    void applicationExit();
+
+    // Called with every new engine before the game is built: the window or the driver attaches
+    // its platform services (fonts, sound, device) and returns what keeps them alive, which goes
+    // before the engine does.
+    std::function<std::shared_ptr<void>(eng::Engine&)> attachPlatform;
 
 private:
     AppOptions options_;
     std::unique_ptr<eng::Engine> engine_;
+    std::shared_ptr<void> platform_;
     std::unique_ptr<game::Game> game_;
     std::unique_ptr<game::StartUp> startUp_;
 };

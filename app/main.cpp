@@ -6,7 +6,12 @@
 #include <sstream>
 
 #include "app/command_line.h"
+#include "app/demo_screen.h"
 #include "app/game_app.h"
+#include "engine/sdl/sdl_device.h"
+#include "engine/sdl/sdl_mixer_output.h"
+#include "engine/sdl/sdl_text_metrics.h"
+#include "engine/sdl/window_loop.h"
 #include "tools/driver/script.h"
 #include "tools/driver/script_runner.h"
 
@@ -26,6 +31,30 @@ std::filesystem::path defaultAssetRoot() {
     return dir;
 }
 
+// Real fonts in every run, so a headless layout is the one a window shows.
+std::shared_ptr<void> attachFonts(eng::Engine& engine) {
+    auto metrics = std::make_shared<eng::sdl::SdlTextMetrics>(engine.log);
+    engine.display.setMetrics(*metrics);
+    return metrics;
+}
+
+// Fonts, sound and the device of a real window.
+struct WindowPlatform {
+    std::shared_ptr<void> fonts;
+    std::unique_ptr<eng::sdl::SdlMixerOutput> mixer;
+    std::unique_ptr<eng::sdl::SdlDevice> device;
+};
+
+std::shared_ptr<void> attachWindowPlatform(eng::Engine& engine) {
+    auto platform = std::make_shared<WindowPlatform>();
+    platform->fonts = attachFonts(engine);
+    platform->mixer = std::make_unique<eng::sdl::SdlMixerOutput>(engine.assets, engine.log);
+    engine.setAudioOutput(*platform->mixer);
+    platform->device = std::make_unique<eng::sdl::SdlDevice>(engine.log);
+    engine.setDevice(*platform->device);
+    return platform;
+}
+
 int playScript(const app::CommandLine& line, app::AppOptions options) {
     std::ifstream in(line.script, std::ios::binary);
     if (!in) {
@@ -43,11 +72,12 @@ int playScript(const app::CommandLine& line, app::AppOptions options) {
     }
     options.headless = true;
     app::GameApp game(options);
-    if (line.trace) {
-        game.onEngine = [](eng::Engine& engine) {
+    bool trace = line.trace;
+    game.attachPlatform = [trace](eng::Engine& engine) {
+        if (trace)
             engine.scenes.onChange = [](const std::string& name) { std::printf("[trace] screen %s\n", name.c_str()); };
-        };
-    }
+        return attachFonts(engine);
+    };
     game.boot();
     driver::ScriptRunner runner(game, {line.script.filename().string(), line.artifacts, line.trace});
     auto result = runner.run(commands);
@@ -57,6 +87,25 @@ int playScript(const app::CommandLine& line, app::AppOptions options) {
     }
     std::printf("%s: every expectation held\n", line.script.filename().string().c_str());
     return 0;
+}
+
+int playDemo(const app::AppOptions& options) {
+    eng::Engine engine({options.assetRoot, options.dataDir, options.seed, true});
+    auto platform = attachWindowPlatform(engine);
+    app::registerDemoScreens(engine);
+    engine.scenes.show("demo", eng::Effect::None);
+    int rc = eng::sdl::runWindow(engine, {.title = "wendrel demo"});
+    engine.setAudioOutput(engine.silentOutput);
+    engine.display.setMetrics(engine.approximateMetrics);
+    engine.setDevice(engine.fakeDevice());
+    return rc;
+}
+
+int playWindow(const app::AppOptions& options) {
+    app::GameApp game(options);
+    game.attachPlatform = attachWindowPlatform;
+    game.boot();
+    return eng::sdl::runWindow(game.engine(), {.onExit = [&game] { game.applicationExit(); }});
 }
 
 }  // namespace
@@ -75,6 +124,6 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(options.dataDir, ec);
     if (line->headless) return playScript(*line, options);
-    std::fprintf(stderr, "wendrel: the window is not built yet; run with --headless --script FILE\n");
-    return 1;
+    if (line->demo) return playDemo(options);
+    return playWindow(options);
 }
