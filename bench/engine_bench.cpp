@@ -32,6 +32,8 @@ void BM_HitTestThroughFiveHundredObjects(benchmark::State& state) {
     eng::Engine engine(quietConfig());
     int taken = 0;
     auto& root = engine.stage.root();
+    auto bottom = engine.display.rect(root, 0, 0, 856, 476);
+    bottom->addTap("t", [&](const eng::TapEvent&) { return ++taken > 0; });
     for (int g = 0; g < 50; ++g) {
         auto group = engine.display.group(root);
         for (int i = 0; i < 9; ++i) {
@@ -39,8 +41,6 @@ void BM_HitTestThroughFiveHundredObjects(benchmark::State& state) {
             r->addTap("t", [](const eng::TapEvent&) { return false; });
         }
     }
-    auto bottom = engine.display.rect(root, 0, 0, 856, 476);
-    bottom->addTap("t", [&](const eng::TapEvent&) { return ++taken > 0; });
     for (auto _ : state) engine.stage.tap(850, 470);
     benchmark::DoNotOptimize(taken);
 }
