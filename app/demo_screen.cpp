@@ -15,9 +15,9 @@ const char* const kEnglish =
     "The storm has passed. A boy wakes on the shore of an island, in front of a locked house, and "
     "looks for a way back home.";
 const char* const kArabic =
-    "وصل الولد إلى جزيرة Wendrel في الساعة 10:30 ووجد 3 مفاتيح قرب البيت المغلق، ثم بحث عن طريق العودة إلى بيته.";
-const char* const kThai =
-    "พายุสงบลงแล้ว เด็กชายตื่นขึ้นบนชายหาดของเกาะแห่งหนึ่งหน้าบ้านที่ถูกล็อกไว้และมองหาทางกลับบ้าน";
+    "وصل الولد إلى جزيرة Wendrel في الساعة 10:30 ووجد 3 مفاتيح قرب البيت المغلق، ثم بحث عن طريق العودة إلى "
+    "بيته.";
+const char* const kThai = "พายุสงบลงแล้ว เด็กชายตื่นขึ้นบนชายหาดของเกาะแห่งหนึ่งหน้าบ้านที่ถูกล็อกไว้และมองหาทางกลับบ้าน";
 const char* const kJapanese =
     "嵐が過ぎ去った。少年は島の浜辺で目を覚まし、鍵のかかった家の前で、家に帰る道を探している。";
 
@@ -43,17 +43,24 @@ eng::Effect DemoTour::next() {
 
 std::string DemoTour::describe(eng::Effect effect) {
     switch (effect) {
-        case eng::Effect::CrossFade: return "a cross-fade";
-        case eng::Effect::FromBottom: return "a slide from the bottom";
-        case eng::Effect::FromTop: return "a slide from the top";
-        case eng::Effect::FromLeft: return "a slide from the left";
-        case eng::Effect::FromRight: return "a slide from the right";
-        case eng::Effect::None: return "no effect";
+        case eng::Effect::CrossFade:
+            return "a cross-fade";
+        case eng::Effect::FromBottom:
+            return "a slide from the bottom";
+        case eng::Effect::FromTop:
+            return "a slide from the top";
+        case eng::Effect::FromLeft:
+            return "a slide from the left";
+        case eng::Effect::FromRight:
+            return "a slide from the right";
+        case eng::Effect::None:
+            return "no effect";
     }
     return "no effect";
 }
 
-DemoScreen::DemoScreen(eng::Engine& engine, std::shared_ptr<DemoTour> tour) : engine_(engine), tour_(std::move(tour)) {
+DemoScreen::DemoScreen(eng::Engine& engine, std::shared_ptr<DemoTour> tour)
+    : engine_(engine), tour_(std::move(tour)) {
     auto& d = engine.display;
     background(engine, view(), {24, 34, 58});
     auto backdrop = d.image(view(), "images/mainmenu/bg.jpg", 428, 238);
@@ -71,10 +78,13 @@ DemoScreen::DemoScreen(eng::Engine& engine, std::shared_ptr<DemoTour> tour) : en
     picture->setScale(0.3f);
     engine.tweens.to(picture, {{eng::Prop::Rotation, 360}}, {.time = 6000, .iterations = 1000});
 
-    auto drop = d.sprite(view(), {"images/sprite/drop.png", 60, 60, 50, 0},
-                         {{"drop", {30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50},
-                           2000, 0}},
-                         200, 424);
+    auto drop =
+        d.sprite(view(), {"images/sprite/drop.png", 60, 60, 50, 0},
+                 {{"drop",
+                   {30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50},
+                   2000,
+                   0}},
+                 200, 424);
     drop->play();
 
     auto clock = d.text(view(), "Timer: 0 s", {"system", 18, 0, eng::TextAlign::Left}, 330, 424);
@@ -94,7 +104,9 @@ DemoScreen::DemoScreen(eng::Engine& engine, std::shared_ptr<DemoTour> tour) : en
     });
 }
 
-DemoScreen::~DemoScreen() { engine_.timers.cancel(clock_); }
+DemoScreen::~DemoScreen() {
+    engine_.timers.cancel(clock_);
+}
 
 void DemoScreen::addTextBox(const std::string& heading, const std::string& text, float left, float top,
                             eng::TextAlign align) {
@@ -142,8 +154,10 @@ DemoSecondScreen::DemoSecondScreen(eng::Engine& engine, std::shared_ptr<DemoTour
 
 void registerDemoScreens(eng::Engine& engine) {
     auto tour = std::make_shared<DemoTour>();
-    engine.scenes.registerScreen("demo", [&engine, tour] { return std::make_shared<DemoScreen>(engine, tour); });
-    engine.scenes.registerScreen("demo2", [&engine, tour] { return std::make_shared<DemoSecondScreen>(engine, tour); });
+    engine.scenes.registerScreen("demo",
+                                 [&engine, tour] { return std::make_shared<DemoScreen>(engine, tour); });
+    engine.scenes.registerScreen(
+        "demo2", [&engine, tour] { return std::make_shared<DemoSecondScreen>(engine, tour); });
 }
 
 }  // namespace app

@@ -29,7 +29,8 @@ public:
     static constexpr const char* kButtonName = "btnstart";
 
 private:
-    void addTextBox(const std::string& title, const std::string& text, float left, float top, eng::TextAlign align);
+    void addTextBox(const std::string& title, const std::string& text, float left, float top,
+                    eng::TextAlign align);
 
     eng::Engine& engine_;
     std::shared_ptr<DemoTour> tour_;

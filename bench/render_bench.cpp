@@ -20,8 +20,10 @@ void writeImage(const fs::path& root, const std::string& path, int w, int h, Uin
     fs::create_directories(file.parent_path());
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(s, nullptr, argb);
-    if (file.extension() == ".jpg") IMG_SaveJPG(s, file.string().c_str(), 90);
-    else IMG_SavePNG(s, file.string().c_str());
+    if (file.extension() == ".jpg")
+        IMG_SaveJPG(s, file.string().c_str(), 90);
+    else
+        IMG_SavePNG(s, file.string().c_str());
     SDL_FreeSurface(s);
 }
 
@@ -79,7 +81,8 @@ std::string paragraph(int script) {
     };
     std::string out;
     size_t count = 0;
-    for (const char* p = sentences[script]; count < 500 || (static_cast<unsigned char>(*p) & 0xC0) == 0x80; ++p) {
+    for (const char* p = sentences[script]; count < 500 || (static_cast<unsigned char>(*p) & 0xC0) == 0x80;
+         ++p) {
         if (!*p) p = sentences[script];
         if ((static_cast<unsigned char>(*p) & 0xC0) != 0x80) ++count;
         out.push_back(*p);

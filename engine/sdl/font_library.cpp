@@ -15,10 +15,14 @@ constexpr int kHinting = TTF_HINTING_LIGHT;
 
 const char* groupName(ScriptGroup group) {
     switch (group) {
-        case ScriptGroup::Latin: return "latin";
-        case ScriptGroup::Arabic: return "arabic";
-        case ScriptGroup::Thai: return "thai";
-        case ScriptGroup::Cjk: return "cjk";
+        case ScriptGroup::Latin:
+            return "latin";
+        case ScriptGroup::Arabic:
+            return "arabic";
+        case ScriptGroup::Thai:
+            return "thai";
+        case ScriptGroup::Cjk:
+            return "cjk";
     }
     return "latin";
 }
@@ -30,7 +34,9 @@ bool fileExists(const std::string& path) {
 
 }  // namespace
 
-FontLibrary::FontLibrary(FontTable table, Log& log) : table_(std::move(table)), log_(log) { TTF_Init(); }
+FontLibrary::FontLibrary(FontTable table, Log& log) : table_(std::move(table)), log_(log) {
+    TTF_Init();
+}
 
 // SDL_ttf counts its initialisations; the fonts go before our share of it.
 FontLibrary::~FontLibrary() {
@@ -65,8 +71,8 @@ int FontLibrary::resolve(const std::string& fontName, const FontFamily& family, 
         if (int id = open(file); id >= 0) return id;
     int fallback = anyExisting();
     std::string wanted = files.empty() ? std::string("(none listed)") : files.front().path;
-    std::string line = "font file missing for " + fontName + " (" + groupName(group) + "): " + wanted + "; using " +
-                       (fallback >= 0 ? facePath(fallback) : std::string("no font at all"));
+    std::string line = "font file missing for " + fontName + " (" + groupName(group) + "): " + wanted +
+                       "; using " + (fallback >= 0 ? facePath(fallback) : std::string("no font at all"));
     if (reported_.insert(wanted).second) log_.print(line);
     return fallback;
 }

@@ -6,9 +6,15 @@ namespace {
 
 const std::string kTrueType = "/usr/share/fonts/truetype/";
 
-FontFile dejavu(const char* file) { return {kTrueType + "dejavu/" + file}; }
-FontFile noto(const char* file) { return {kTrueType + "noto/" + file}; }
-FontFile tlwg(const char* file) { return {kTrueType + "tlwg/" + file}; }
+FontFile dejavu(const char* file) {
+    return {kTrueType + "dejavu/" + file};
+}
+FontFile noto(const char* file) {
+    return {kTrueType + "noto/" + file};
+}
+FontFile tlwg(const char* file) {
+    return {kTrueType + "tlwg/" + file};
+}
 
 const std::vector<FontFile>& cjk() {
     static const std::vector<FontFile> files = {{kTrueType + "wqy/wqy-microhei.ttc", 0},
@@ -30,20 +36,22 @@ FontFamily faces(std::vector<FontFile> latin, std::vector<FontFile> arabic, std:
 FontTable FontTable::standard() {
     FontTable table;
     table.set(kSystem, faces({dejavu("DejaVuSans.ttf")},
-                              {noto("NotoSansArabic-Regular.ttf"), noto("NotoNaskhArabic-Regular.ttf")},
-                              {noto("NotoSansThai-Regular.ttf"), tlwg("Loma.ttf"), tlwg("Garuda.ttf")}));
+                             {noto("NotoSansArabic-Regular.ttf"), noto("NotoNaskhArabic-Regular.ttf")},
+                             {noto("NotoSansThai-Regular.ttf"), tlwg("Loma.ttf"), tlwg("Garuda.ttf")}));
     table.set("system-bold", faces({dejavu("DejaVuSans-Bold.ttf"), dejavu("DejaVuSans.ttf")},
-                                    {noto("NotoSansArabic-Bold.ttf"), noto("NotoSansArabic-Regular.ttf")},
-                                    {noto("NotoSansThai-Bold.ttf"), tlwg("Loma-Bold.ttf")}));
+                                   {noto("NotoSansArabic-Bold.ttf"), noto("NotoSansArabic-Regular.ttf")},
+                                   {noto("NotoSansThai-Bold.ttf"), tlwg("Loma-Bold.ttf")}));
     // The game's display face: a plain book serif.
     table.set("BIMINR", faces({dejavu("DejaVuSerif.ttf")},
-                               {noto("NotoNaskhArabic-Regular.ttf"), noto("NotoSansArabic-Regular.ttf")},
-                               {noto("NotoSerifThai-Regular.ttf"), tlwg("Norasi.ttf"), noto("NotoSansThai-Regular.ttf")}));
+                              {noto("NotoNaskhArabic-Regular.ttf"), noto("NotoSansArabic-Regular.ttf")},
+                              {noto("NotoSerifThai-Regular.ttf"), tlwg("Norasi.ttf"),
+                               noto("NotoSansThai-Regular.ttf")}));
     // The story's hand: the slanted serif, with the Thai looped face.
     table.set("AriaScriptSSK",
               faces({dejavu("DejaVuSerif-Italic.ttf"), dejavu("DejaVuSerif.ttf")},
-                     {noto("NotoNaskhArabic-Regular.ttf"), noto("NotoSansArabic-Regular.ttf")},
-                     {noto("NotoLoopedThai-Regular.ttf"), tlwg("Norasi-Italic.ttf"), noto("NotoSerifThai-Regular.ttf")}));
+                    {noto("NotoNaskhArabic-Regular.ttf"), noto("NotoSansArabic-Regular.ttf")},
+                    {noto("NotoLoopedThai-Regular.ttf"), tlwg("Norasi-Italic.ttf"),
+                     noto("NotoSerifThai-Regular.ttf")}));
     return table;
 }
 

@@ -9,7 +9,9 @@ namespace eng::sdl {
 
 namespace {
 
-Point fingerPoint(const SDL_TouchFingerEvent& e) { return {e.x * kContentWidth, e.y * kContentHeight}; }
+Point fingerPoint(const SDL_TouchFingerEvent& e) {
+    return {e.x * kContentWidth, e.y * kContentHeight};
+}
 
 }  // namespace
 
@@ -24,7 +26,8 @@ bool InputMapper::handle(const SDL_Event& e) {
                 move({float(e.motion.x), float(e.motion.y)});
             return true;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && source_ == Source::Mouse)
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT &&
+                source_ == Source::Mouse)
                 release({float(e.button.x), float(e.button.y)});
             return true;
         case SDL_FINGERDOWN:
@@ -39,7 +42,8 @@ bool InputMapper::handle(const SDL_Event& e) {
         case SDL_FINGERUP:
             if (source_ == Source::Finger && e.tfinger.fingerId == finger_) release(fingerPoint(e.tfinger));
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -50,7 +54,9 @@ void InputMapper::press(Source source, Point p) {
     stage_.touch(TouchPhase::Began, p.x, p.y);
 }
 
-void InputMapper::move(Point p) { stage_.touch(TouchPhase::Moved, p.x, p.y); }
+void InputMapper::move(Point p) {
+    stage_.touch(TouchPhase::Moved, p.x, p.y);
+}
 
 void InputMapper::release(Point p) {
     source_ = Source::None;

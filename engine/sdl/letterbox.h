@@ -10,7 +10,9 @@ struct Letterbox {
 
     static Letterbox fit(int windowWidth, int windowHeight);
     Point toContent(float px, float py) const { return {(px - left) / scale, (py - top) / scale}; }
-    static bool inContent(Point p) { return p.x >= 0 && p.y >= 0 && p.x < kContentWidth && p.y < kContentHeight; }
+    static bool inContent(Point p) {
+        return p.x >= 0 && p.y >= 0 && p.x < kContentWidth && p.y < kContentHeight;
+    }
 };
 
 }  // namespace eng::sdl

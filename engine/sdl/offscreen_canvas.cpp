@@ -9,7 +9,9 @@ namespace eng::sdl {
 
 namespace {
 
-SdlTextMetrics* sdlMetricsOf(Engine& engine) { return dynamic_cast<SdlTextMetrics*>(&engine.display.metrics()); }
+SdlTextMetrics* sdlMetricsOf(Engine& engine) {
+    return dynamic_cast<SdlTextMetrics*>(&engine.display.metrics());
+}
 
 }  // namespace
 

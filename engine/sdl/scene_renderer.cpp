@@ -15,8 +15,12 @@ const Color kWhite{255, 255, 255};
 const Color kPlaceholderFill{112, 40, 104};
 const Color kPlaceholderEdge{255, 214, 0};
 
-Uint8 alphaByte(float alpha) { return static_cast<Uint8>(std::clamp(std::lround(alpha * 255.0f), 0L, 255L)); }
-Uint8 colourByte(int c) { return static_cast<Uint8>(std::clamp(c, 0, 255)); }
+Uint8 alphaByte(float alpha) {
+    return static_cast<Uint8>(std::clamp(std::lround(alpha * 255.0f), 0L, 255L));
+}
+Uint8 colourByte(int c) {
+    return static_cast<Uint8>(std::clamp(c, 0, 255));
+}
 
 bool axisAligned(const Transform& t) {
     return std::fabs(t.b) < 1e-6f && std::fabs(t.c) < 1e-6f && t.a > 0 && t.d > 0;
@@ -72,11 +76,21 @@ void SceneRenderer::drawObject(const DisplayObject& object, const Transform& par
         case ObjectKind::Button:
             for (auto& child : static_cast<const Group&>(object).children()) drawObject(*child, t, a);
             break;
-        case ObjectKind::Image: drawImage(static_cast<const Image&>(object), t, a); break;
-        case ObjectKind::Sprite: drawSprite(static_cast<const Sprite&>(object), t, a); break;
-        case ObjectKind::Text: drawText(static_cast<const Text&>(object), t, a); break;
-        case ObjectKind::Rect: drawRect(static_cast<const Rect&>(object), t, a); break;
-        case ObjectKind::Line: drawLine(static_cast<const Line&>(object), t, a); break;
+        case ObjectKind::Image:
+            drawImage(static_cast<const Image&>(object), t, a);
+            break;
+        case ObjectKind::Sprite:
+            drawSprite(static_cast<const Sprite&>(object), t, a);
+            break;
+        case ObjectKind::Text:
+            drawText(static_cast<const Text&>(object), t, a);
+            break;
+        case ObjectKind::Rect:
+            drawRect(static_cast<const Rect&>(object), t, a);
+            break;
+        case ObjectKind::Line:
+            drawLine(static_cast<const Line&>(object), t, a);
+            break;
     }
 }
 
@@ -98,11 +112,14 @@ void SceneRenderer::drawSprite(const Sprite& sprite, const Transform& t, float a
     Size plain = assets_.imageSize(sheet.path);
     float rx = plain.w > 0 ? float(entry.width) / plain.w : 1.0f;
     float ry = plain.h > 0 ? float(entry.height) / plain.h : 1.0f;
-    int columns = sheet.columns > 0 ? sheet.columns : std::max(1, int(plain.w) / std::max(1, sheet.frameWidth));
+    int columns =
+        sheet.columns > 0 ? sheet.columns : std::max(1, int(plain.w) / std::max(1, sheet.frameWidth));
     int index = std::max(0, sprite.frame() - 1);
     int col = index % columns, row = index / columns;
-    SDL_Rect source{int(std::lround(float(col * sheet.frameWidth) * rx)), int(std::lround(float(row * sheet.frameHeight) * ry)),
-                    int(std::lround(float(sheet.frameWidth) * rx)), int(std::lround(float(sheet.frameHeight) * ry))};
+    SDL_Rect source{int(std::lround(float(col * sheet.frameWidth) * rx)),
+                    int(std::lround(float(row * sheet.frameHeight) * ry)),
+                    int(std::lround(float(sheet.frameWidth) * rx)),
+                    int(std::lround(float(sheet.frameHeight) * ry))};
     drawTexture(entry.texture, &source, l, tp, r, b, t, kWhite, alpha);
 }
 
@@ -128,7 +145,8 @@ SceneRenderer::TextEntry* SceneRenderer::textEntry(const Text& text, float raste
     entry.colour = text.color;
     entry.texture.reset();
     auto layout = text_.layout(text.text(), text.style());
-    SurfacePtr surface = text_.rasterise(*layout, text.style().align, rasterScale, bakeColours_ ? text.color : kWhite);
+    SurfacePtr surface =
+        text_.rasterise(*layout, text.style().align, rasterScale, bakeColours_ ? text.color : kWhite);
     if (!surface) return &entry;
     entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!entry.texture) return &entry;
@@ -193,11 +211,12 @@ void SceneRenderer::drawPlaceholder(const std::string& path, const DisplayObject
     if (fit <= 0) return;
     float w = label.w * fit, h = label.h * fit;
     float cx = (l + r) / 2, cy = (tp + b) / 2;
-    drawTexture(label.texture.get(), nullptr, cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2, t, kWhite, alpha);
+    drawTexture(label.texture.get(), nullptr, cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2, t, kWhite,
+                alpha);
 }
 
-void SceneRenderer::drawTexture(SDL_Texture* texture, const SDL_Rect* source, float l, float tp, float r, float b,
-                                const Transform& t, Color tint, float alpha, bool opaque) {
+void SceneRenderer::drawTexture(SDL_Texture* texture, const SDL_Rect* source, float l, float tp, float r,
+                                float b, const Transform& t, Color tint, float alpha, bool opaque) {
     SDL_SetTextureColorMod(texture, colourByte(tint.r), colourByte(tint.g), colourByte(tint.b));
     Uint8 a = alphaByte(alpha);
     SDL_SetTextureAlphaMod(texture, a);
@@ -224,7 +243,8 @@ void SceneRenderer::drawTexture(SDL_Texture* texture, const SDL_Rect* source, fl
     fillQuad(quad, source, texture, tint, alpha);
 }
 
-void SceneRenderer::fillRect(float l, float tp, float r, float b, const Transform& t, Color color, float alpha) {
+void SceneRenderer::fillRect(float l, float tp, float r, float b, const Transform& t, Color color,
+                             float alpha) {
     if (axisAligned(t)) {
         SDL_FPoint p0 = at(t, l, tp), p1 = at(t, r, b);
         SDL_FRect dst{p0.x, p0.y, p1.x - p0.x, p1.y - p0.y};
@@ -240,8 +260,8 @@ void SceneRenderer::fillRect(float l, float tp, float r, float b, const Transfor
     fillQuad(quad, nullptr, nullptr, color, alpha);
 }
 
-void SceneRenderer::strokeRect(float l, float tp, float r, float b, float width, const Transform& t, Color color,
-                               float alpha) {
+void SceneRenderer::strokeRect(float l, float tp, float r, float b, float width, const Transform& t,
+                               Color color, float alpha) {
     float h = width / 2;
     if (r - l <= width || b - tp <= width) return fillRect(l - h, tp - h, r + h, b + h, t, color, alpha);
     fillRect(l - h, tp - h, r + h, tp + h, t, color, alpha);
@@ -250,7 +270,8 @@ void SceneRenderer::strokeRect(float l, float tp, float r, float b, float width,
     fillRect(r - h, tp + h, r + h, b - h, t, color, alpha);
 }
 
-void SceneRenderer::fillQuad(const Quad& quad, const SDL_Rect* source, SDL_Texture* texture, Color color, float alpha) {
+void SceneRenderer::fillQuad(const Quad& quad, const SDL_Rect* source, SDL_Texture* texture, Color color,
+                             float alpha) {
     SDL_Color c{colourByte(color.r), colourByte(color.g), colourByte(color.b), alphaByte(alpha)};
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     if (texture && source) {
@@ -266,7 +287,9 @@ void SceneRenderer::fillQuad(const Quad& quad, const SDL_Rect* source, SDL_Textu
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
     }
-    SDL_Vertex v[4] = {{quad.p[0], c, {u0, v0}}, {quad.p[1], c, {u1, v0}}, {quad.p[2], c, {u1, v1}},
+    SDL_Vertex v[4] = {{quad.p[0], c, {u0, v0}},
+                       {quad.p[1], c, {u1, v0}},
+                       {quad.p[2], c, {u1, v1}},
                        {quad.p[3], c, {u0, v1}}};
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);

@@ -56,7 +56,8 @@ private:
     void drawText(const Text& text, const Transform& t, float alpha);
     void drawRect(const Rect& rect, const Transform& t, float alpha);
     void drawLine(const Line& line, const Transform& t, float alpha);
-    void drawPlaceholder(const std::string& path, const DisplayObject& object, const Transform& t, float alpha);
+    void drawPlaceholder(const std::string& path, const DisplayObject& object, const Transform& t,
+                         float alpha);
     TextEntry* textEntry(const Text& text, float rasterScale);
     SDL_Texture* label(const std::string& caption);
 

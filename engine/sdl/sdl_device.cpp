@@ -28,8 +28,8 @@ void SdlDevice::vibrate() {
     if (haptic_) SDL_HapticRumblePlay(haptic_, 0.6f, 300);
 }
 
-void SdlDevice::alert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
-                      std::function<void(int)> onAnswer) {
+void SdlDevice::alert(const std::string& title, const std::string& message,
+                      const std::vector<std::string>& buttons, std::function<void(int)> onAnswer) {
     std::vector<SDL_MessageBoxButtonData> data;
     for (size_t i = 0; i < buttons.size(); ++i) {
         Uint32 flags = 0;
@@ -54,7 +54,8 @@ void SdlDevice::alert(const std::string& title, const std::string& message, cons
 
 bool SdlDevice::outsideAddress(const std::string& url) {
     auto starts = [&](const char* prefix) { return url.rfind(prefix, 0) == 0; };
-    bool printable = std::none_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+    bool printable =
+        std::none_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
     return printable && (starts("https://") || starts("http://") || starts("mailto:"));
 }
 

@@ -69,6 +69,8 @@ void SdlMixerOutput::setVolume(int channel, float volume) {
     Mix_Volume(channel, level);
 }
 
-bool SdlMixerOutput::playing(int channel) const { return valid(channel) && Mix_Playing(channel) != 0; }
+bool SdlMixerOutput::playing(int channel) const {
+    return valid(channel) && Mix_Playing(channel) != 0;
+}
 
 }  // namespace eng::sdl

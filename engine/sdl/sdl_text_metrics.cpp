@@ -32,7 +32,8 @@ struct RenderedRun {
 
 }  // namespace
 
-SdlTextMetrics::SdlTextMetrics(Log& log, FontTable table) : fonts_(std::move(table), log), layouter_(fonts_) {}
+SdlTextMetrics::SdlTextMetrics(Log& log, FontTable table)
+    : fonts_(std::move(table), log), layouter_(fonts_) {}
 
 std::shared_ptr<const TextLayout> SdlTextMetrics::layout(const std::string& text, const TextStyle& style) {
     std::string key = cacheKey(text, style);
@@ -76,8 +77,10 @@ SurfacePtr SdlTextMetrics::rasterise(const TextLayout& layout, TextAlign align, 
             r.ascent = TTF_FontAscent(font);
             if (!run.blank) r.surface.reset(TTF_RenderUTF8_Blended(font, run.text.c_str(), ink));
             int h = 0;
-            if (r.surface) r.width = r.surface->w;
-            else TTF_SizeUTF8(font, run.text.c_str(), &r.width, &h);
+            if (r.surface)
+                r.width = r.surface->w;
+            else
+                TTF_SizeUTF8(font, run.text.c_str(), &r.width, &h);
             anything = anything || r.surface;
             w += r.width;
             rendered.push_back(std::move(r));

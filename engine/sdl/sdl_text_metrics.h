@@ -28,7 +28,8 @@ public:
     std::shared_ptr<const TextLayout> layout(const std::string& text, const TextStyle& style);
     // The glyphs in a colour on a clear surface at `scale` pixels per content unit, aligned in the
     // box. Null when there is nothing to draw.
-    SurfacePtr rasterise(const TextLayout& layout, TextAlign align, float scale, Color colour = {255, 255, 255});
+    SurfacePtr rasterise(const TextLayout& layout, TextAlign align, float scale,
+                         Color colour = {255, 255, 255});
 
     void clearCache() { layouts_.clear(); }
     size_t cachedLayouts() const { return layouts_.size(); }

@@ -15,23 +15,31 @@ namespace {
 
 ScriptGroup groupOf(UScriptCode script) {
     switch (script) {
-        case USCRIPT_ARABIC: return ScriptGroup::Arabic;
-        case USCRIPT_THAI: return ScriptGroup::Thai;
+        case USCRIPT_ARABIC:
+            return ScriptGroup::Arabic;
+        case USCRIPT_THAI:
+            return ScriptGroup::Thai;
         case USCRIPT_HAN:
         case USCRIPT_HIRAGANA:
         case USCRIPT_KATAKANA:
         case USCRIPT_HANGUL:
-        case USCRIPT_BOPOMOFO: return ScriptGroup::Cjk;
-        default: return ScriptGroup::Latin;
+        case USCRIPT_BOPOMOFO:
+            return ScriptGroup::Cjk;
+        default:
+            return ScriptGroup::Latin;
     }
 }
 
 const char* shaperScript(ScriptGroup group) {
     switch (group) {
-        case ScriptGroup::Arabic: return "Arab";
-        case ScriptGroup::Thai: return "Thai";
-        case ScriptGroup::Cjk: return "Hani";
-        case ScriptGroup::Latin: return "Latn";
+        case ScriptGroup::Arabic:
+            return "Arab";
+        case ScriptGroup::Thai:
+            return "Thai";
+        case ScriptGroup::Cjk:
+            return "Hani";
+        case ScriptGroup::Latin:
+            return "Latn";
     }
     return "Latn";
 }
@@ -125,7 +133,8 @@ TextLayout TextLayouter::layout(const std::string& text, const TextStyle& style)
     if (out.lineHeight <= 0) out.lineHeight = std::ceil(style.fontSize * 1.25f);
     float widest = 0;
     for (auto& line : out.lines) widest = std::max(widest, line.width);
-    out.size = {out.boxWidth > 0 ? out.boxWidth : std::ceil(widest), out.lineHeight * float(out.lines.size())};
+    out.size = {out.boxWidth > 0 ? out.boxWidth : std::ceil(widest),
+                out.lineHeight * float(out.lines.size())};
     return out;
 }
 
@@ -143,8 +152,10 @@ void TextLayouter::analyse(Paragraph& p, const std::string& fontName) {
     // Digits, spaces and punctuation take the script of the text around them.
     UScriptCode last = USCRIPT_COMMON;
     for (auto& s : scripts) {
-        if (neutralScript(s)) s = last;
-        else last = s;
+        if (neutralScript(s))
+            s = last;
+        else
+            last = s;
     }
     UScriptCode first = USCRIPT_LATIN;
     for (auto s : scripts)
@@ -203,7 +214,8 @@ float TextLayouter::width(Paragraph& p, int from, int to) {
     return total;
 }
 
-void TextLayouter::splitLong(Paragraph& p, int from, int to, float boxWidth, std::vector<std::pair<int, int>>& lines) {
+void TextLayouter::splitLong(Paragraph& p, int from, int to, float boxWidth,
+                             std::vector<std::pair<int, int>>& lines) {
     characters_->setText(p.u16);
     int lineFrom = from;
     float used = 0;
@@ -236,9 +248,11 @@ std::vector<std::pair<int, int>> TextLayouter::breakLines(Paragraph& p, float bo
         float full = te < e ? trimmed + width(p, te, e) : trimmed;
         // Summed word widths run a little short of the shaped line, so near the edge the
         // candidate line is shaped whole.
-        bool fits = s == lineStart ? trimmed <= boxWidth
-                    : lineWidth + trimmed <= boxWidth * (1 - kEstimateSlack) ? true
-                                                                              : width(p, lineStart, te) <= boxWidth;
+        bool fits = true;
+        if (s == lineStart)
+            fits = trimmed <= boxWidth;
+        else if (lineWidth + trimmed > boxWidth * (1 - kEstimateSlack))
+            fits = width(p, lineStart, te) <= boxWidth;
         if (fits) {
             lineWidth += full;
             continue;
@@ -287,7 +301,9 @@ TextLine TextLayouter::orderLine(Paragraph& p, int from, int to) {
         std::vector<std::pair<int, int>> pieces;
         for (int a = from + start, end = from + start + length; a < end;) {
             int b = a + 1;
-            while (b < end && p.face[size_t(a)] == p.face[size_t(b)] && p.group[size_t(a)] == p.group[size_t(b)]) ++b;
+            while (b < end && p.face[size_t(a)] == p.face[size_t(b)] &&
+                   p.group[size_t(a)] == p.group[size_t(b)])
+                ++b;
             pieces.push_back({a, b});
             a = b;
         }

@@ -1,4 +1,6 @@
 #pragma once
+#include <unicode/uversion.h>
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -7,8 +9,6 @@
 
 #include "engine/display.h"
 #include "engine/sdl/font_library.h"
-
-#include <unicode/uversion.h>
 
 U_NAMESPACE_BEGIN
 class BreakIterator;
@@ -19,15 +19,15 @@ namespace eng::sdl {
 
 // A piece of one line drawn in one face and one direction.
 struct GlyphRun {
-    std::string text;      // UTF-8, in logical order; the shaper lays out a right-to-left run itself
+    std::string text;  // UTF-8, in logical order; the shaper lays out a right-to-left run itself
     int face = -1;
     bool rtl = false;
     std::string script;    // ISO 15924 code for the shaper: "Latn", "Arab", "Thai", "Hani"
     size_t byteStart = 0;  // where the run lies in the whole text
     size_t byteEnd = 0;
-    float x = 0;           // from the line's left edge, in content units
+    float x = 0;  // from the line's left edge, in content units
     float width = 0;
-    bool blank = false;    // only spaces: takes room, draws nothing
+    bool blank = false;  // only spaces: takes room, draws nothing
 };
 
 struct TextLine {

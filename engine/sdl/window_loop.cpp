@@ -40,7 +40,8 @@ struct BarFilter {
 
 class Window {
 public:
-    Window(Engine& engine, const WindowOptions& options) : engine_(engine), options_(options), input_(engine.stage) {}
+    Window(Engine& engine, const WindowOptions& options)
+        : engine_(engine), options_(options), input_(engine.stage) {}
     ~Window() {
         if (filter_.window) SDL_SetEventFilter(filter_.previous, filter_.previousData);
         if (device_) device_->setWindow(nullptr);
@@ -61,9 +62,11 @@ public:
         video_ = true;
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       std::max(options_.width, 1), std::max(options_.height, 1), SDL_WINDOW_RESIZABLE));
+                                       std::max(options_.width, 1), std::max(options_.height, 1),
+                                       SDL_WINDOW_RESIZABLE));
         if (!window_) return fail("cannot create the window");
-        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        renderer_.reset(
+            SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
         if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
         if (!renderer_) return fail("cannot create a renderer");
         SDL_RendererInfo info{};
@@ -117,7 +120,9 @@ private:
     void handle(const SDL_Event& event) {
         switch (event.type) {
             case SDL_QUIT:
-            case SDL_APP_TERMINATING: quit(); return;
+            case SDL_APP_TERMINATING:
+                quit();
+                return;
             case SDL_APP_WILLENTERBACKGROUND:
                 background_ = true;
                 input_.cancel();
@@ -130,7 +135,8 @@ private:
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.cancel();
                 return;
-            default: input_.handle(event);
+            default:
+                input_.handle(event);
         }
     }
 

@@ -1,7 +1,8 @@
+#include "app/demo_screen.h"
+
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
-#include "app/demo_screen.h"
 #include "engine/sdl/offscreen_canvas.h"
 #include "engine/sdl/sdl_handles.h"
 #include "engine/sdl/sdl_text_metrics.h"
@@ -38,7 +39,8 @@ protected:
     }
 
     void pressTheButton() {
-        auto button = std::dynamic_pointer_cast<eng::Button>(engine().stage.find(app::DemoScreen::kButtonName, true));
+        auto button =
+            std::dynamic_pointer_cast<eng::Button>(engine().stage.find(app::DemoScreen::kButtonName, true));
         ASSERT_TRUE(button);
         button->press();
     }
@@ -58,7 +60,8 @@ TEST_F(DemoScreenTest, ShowsItsPartsAndGoesRoundEveryEffect) {
     EXPECT_FALSE(near(pixelAt(first.get(), 428, 4), {24, 34, 58})) << "the backdrop image over the fill";
 
     engine().advance(2000);
-    EXPECT_EQ(std::dynamic_pointer_cast<eng::Text>(engine().stage.find("clock", false))->text(), "Timer: 2 s");
+    EXPECT_EQ(std::dynamic_pointer_cast<eng::Text>(engine().stage.find("clock", false))->text(),
+              "Timer: 2 s");
 
     const std::string expected[] = {"demo2", "demo", "demo2", "demo", "demo2", "demo", "demo2"};
     for (const auto& name : expected) {
@@ -70,7 +73,8 @@ TEST_F(DemoScreenTest, ShowsItsPartsAndGoesRoundEveryEffect) {
     }
     auto arrival = std::dynamic_pointer_cast<eng::Text>(engine().stage.find("arrival", false));
     ASSERT_TRUE(arrival);
-    EXPECT_EQ(arrival->text(), "It came in with a cross-fade.") << "the seventh change starts the round again";
+    EXPECT_EQ(arrival->text(), "It came in with a cross-fade.")
+        << "the seventh change starts the round again";
     auto second = shoot("demo2.png");
     ASSERT_TRUE(second);
     EXPECT_TRUE(near(pixelAt(second.get(), 20, 20), {58, 30, 40})) << "the second screen's background";

@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "tests/platform/platform_fixture.h"
 
 #include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
@@ -26,7 +25,9 @@ public:
 
 const auto* const kHeadless = ::testing::AddGlobalTestEnvironment(new HeadlessEnvironment);
 
-void put16(std::ofstream& out, std::uint16_t v) { out.put(char(v & 0xFF)).put(char(v >> 8)); }
+void put16(std::ofstream& out, std::uint16_t v) {
+    out.put(char(v & 0xFF)).put(char(v >> 8));
+}
 void put32(std::ofstream& out, std::uint32_t v) {
     put16(out, std::uint16_t(v & 0xFFFF));
     put16(out, std::uint16_t(v >> 16));
@@ -47,9 +48,13 @@ void PlatformTest::SetUp() {
     engine_ = std::make_unique<eng::Engine>(config);
 }
 
-void PlatformTest::TearDown() { engine_.reset(); }
+void PlatformTest::TearDown() {
+    engine_.reset();
+}
 
-std::filesystem::path PlatformTest::outputFile(const std::string& name) const { return root_ / "out" / name; }
+std::filesystem::path PlatformTest::outputFile(const std::string& name) const {
+    return root_ / "out" / name;
+}
 
 void PlatformTest::writeImage(const std::string& path, int w, int h, eng::Color c) {
     auto file = root_ / path;
@@ -103,7 +108,8 @@ eng::Color pixelAt(SDL_Surface* s, int x, int y) {
 }
 
 bool near(eng::Color a, eng::Color b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 }  // namespace platform_test

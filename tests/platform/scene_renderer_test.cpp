@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
 
 #include "engine/sdl/image_variants.h"
 #include "engine/sdl/offscreen_canvas.h"
@@ -27,8 +27,9 @@ TEST(ImageVariantsTest, TheSuffixFollowsTheScaleAndGoesBeforeTheExtension) {
     struct Case {
         float scale;
         const char* suffix;
-    } cases[] = {{0.3f, ""}, {0.5f, "-iphone3"}, {1.0f, "-iphone3"}, {1.065f, "-iphone3"}, {1.066f, "-ipad2"},
-                 {1.5f, "-ipad2"}, {2.132f, "-ipad2"}, {2.133f, "-ipad3"}, {4.0f, "-ipad3"}};
+    } cases[] = {{0.3f, ""},           {0.5f, "-iphone3"}, {1.0f, "-iphone3"},
+                 {1.065f, "-iphone3"}, {1.066f, "-ipad2"}, {1.5f, "-ipad2"},
+                 {2.132f, "-ipad2"},   {2.133f, "-ipad3"}, {4.0f, "-ipad3"}};
     for (auto c : cases) EXPECT_EQ(eng::sdl::variantSuffix(c.scale), c.suffix) << c.scale;
     EXPECT_EQ(eng::sdl::withSuffix("images/a.b/door.png", "-ipad2"), "images/a.b/door-ipad2.png");
     EXPECT_EQ(eng::sdl::withSuffix("images/door", "-ipad2"), "images/door-ipad2");

@@ -54,9 +54,15 @@ TEST(SdlDeviceTest, OnlyWebAndMailAddressesAreOpened) {
     struct Case {
         const char* url;
         bool opened;
-    } cases[] = {{"https://example.org/game", true}, {"http://example.org", true}, {"mailto:team@example.org", true},
-                 {"file:///etc/passwd", false},       {"javascript:alert(1)", false}, {"https://a b", false},
-                 {"; rm -rf ~", false},               {"", false},                    {"HTTPS:/x", false}};
+    } cases[] = {{"https://example.org/game", true},
+                 {"http://example.org", true},
+                 {"mailto:team@example.org", true},
+                 {"file:///etc/passwd", false},
+                 {"javascript:alert(1)", false},
+                 {"https://a b", false},
+                 {"; rm -rf ~", false},
+                 {"", false},
+                 {"HTTPS:/x", false}};
     for (auto c : cases) EXPECT_EQ(eng::sdl::SdlDevice::outsideAddress(c.url), c.opened) << c.url;
 }
 

@@ -23,7 +23,8 @@ const std::string kBehs = "ببب";
 // An Arabic line with digits and a Latin word inside it.
 const std::string kMixedArabic = kAlef + " " + kBehs + " 12 Wendrel";
 const std::string kThaiWord = "แมว";  // one dictionary word, so any break inside it is a fault
-const std::string kJapanese = "嵐が過ぎ去った。少年は島の浜辺で目を覚まし、鍵のかかった家の前で、家に帰る道を探している。";
+const std::string kJapanese =
+    "嵐が過ぎ去った。少年は島の浜辺で目を覚まし、鍵のかかった家の前で、家に帰る道を探している。";
 
 char32_t firstCodePoint(const std::string& text, size_t at) {
     UChar32 c = 0;
@@ -131,7 +132,8 @@ TEST_F(TextTest, LatinWrapsAtSpacesAndAWordWiderThanTheBoxBreaksInside) {
         EXPECT_NE(line.runs.back().text.back(), ' ') << "trailing spaces are not part of a line";
     }
     const std::string paragraphs[] = {
-        "The storm has passed. A boy wakes on the shore of an island, in front of a locked house, and looks for a "
+        "The storm has passed. A boy wakes on the shore of an island, in front of a locked house, and looks "
+        "for a "
         "way back home.",
         kMixedArabic + " " + kMixedArabic + " " + kMixedArabic + " " + kMixedArabic};
     for (auto& paragraph : paragraphs) {
@@ -154,7 +156,8 @@ TEST_F(TextTest, AlignmentPlacesEachLineInTheBox) {
     struct Case {
         TextAlign align;
         float from, to;  // where the ink's middle has to be, as parts of the box width
-    } cases[] = {{TextAlign::Left, 0.0f, 0.25f}, {TextAlign::Centre, 0.4f, 0.6f}, {TextAlign::Right, 0.75f, 1.0f}};
+    } cases[] = {
+        {TextAlign::Left, 0.0f, 0.25f}, {TextAlign::Centre, 0.4f, 0.6f}, {TextAlign::Right, 0.75f, 1.0f}};
     for (auto c : cases) {
         auto layout = text.layout("Hi", {"system", 20, 300, c.align});
         auto surface = text.rasterise(*layout, c.align, 1);
@@ -218,7 +221,8 @@ class TextDrawingTest : public PlatformTest {};
 TEST_F(TextDrawingTest, ATextIsDrawnAgainOnlyWhenItsTextStyleOrColourChanges) {
     SdlTextMetrics text(engine().log);
     engine().display.setMetrics(text);
-    auto label = engine().display.textAt(engine().stage.root(), "Hello", {"system", 30, 0, TextAlign::Left}, 10, 10);
+    auto label =
+        engine().display.textAt(engine().stage.root(), "Hello", {"system", 30, 0, TextAlign::Left}, 10, 10);
     eng::sdl::OffscreenCanvas canvas(engine());
     canvas.render();
     canvas.render();

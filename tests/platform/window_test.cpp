@@ -19,7 +19,8 @@ class InputTest : public PlatformTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
-        auto target = engine().display.rect(engine().stage.root(), 0, 0, eng::kContentWidth, eng::kContentHeight);
+        auto target =
+            engine().display.rect(engine().stage.root(), 0, 0, eng::kContentWidth, eng::kContentHeight);
         target->addTap([this](const eng::TapEvent& e) {
             taps.push_back({e.x, e.y});
             return true;
@@ -72,21 +73,24 @@ TEST_F(InputTest, MouseAndFingerGiveTouchesAndATapOnlyForAShortMove) {
          {TouchPhase::Began, TouchPhase::Ended},
          1},
         {"a drag",
-         {mouse(SDL_MOUSEBUTTONDOWN, 100, 100), mouse(SDL_MOUSEMOTION, 130, 100), mouse(SDL_MOUSEBUTTONUP, 130, 100)},
+         {mouse(SDL_MOUSEBUTTONDOWN, 100, 100), mouse(SDL_MOUSEMOTION, 130, 100),
+          mouse(SDL_MOUSEBUTTONUP, 130, 100)},
          {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended},
          0},
         {"mouse events made up from a touch",
-         {mouse(SDL_MOUSEBUTTONDOWN, 100, 100, SDL_TOUCH_MOUSEID), mouse(SDL_MOUSEBUTTONUP, 100, 100, SDL_TOUCH_MOUSEID)},
+         {mouse(SDL_MOUSEBUTTONDOWN, 100, 100, SDL_TOUCH_MOUSEID),
+          mouse(SDL_MOUSEBUTTONUP, 100, 100, SDL_TOUCH_MOUSEID)},
          {},
          0},
         {"a finger, with a second finger that changes nothing",
-         {finger(SDL_FINGERDOWN, 0.5f, 0.5f), finger(SDL_FINGERDOWN, 0.1f, 0.1f, 2), finger(SDL_FINGERUP, 0.1f, 0.1f, 2),
-          finger(SDL_FINGERMOTION, 0.505f, 0.5f), finger(SDL_FINGERUP, 0.505f, 0.5f)},
+         {finger(SDL_FINGERDOWN, 0.5f, 0.5f), finger(SDL_FINGERDOWN, 0.1f, 0.1f, 2),
+          finger(SDL_FINGERUP, 0.1f, 0.1f, 2), finger(SDL_FINGERMOTION, 0.505f, 0.5f),
+          finger(SDL_FINGERUP, 0.505f, 0.5f)},
          {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended},
          1},
         {"a press in a letterbox bar",
-         {mouse(SDL_MOUSEBUTTONDOWN, -5, 100), mouse(SDL_MOUSEBUTTONUP, -5, 100), mouse(SDL_MOUSEBUTTONDOWN, 100, 480),
-          mouse(SDL_MOUSEBUTTONUP, 100, 480)},
+         {mouse(SDL_MOUSEBUTTONDOWN, -5, 100), mouse(SDL_MOUSEBUTTONUP, -5, 100),
+          mouse(SDL_MOUSEBUTTONDOWN, 100, 480), mouse(SDL_MOUSEBUTTONUP, 100, 480)},
          {},
          0},
     };
