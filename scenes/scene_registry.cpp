@@ -34,7 +34,6 @@
 #include "scenes/stone_well_scene.h"
 #include "scenes/rock_jungle_scene.h"
 #include "scenes/stone_house_scene.h"
-#include "scenes/placeholder_room.h"
 #include "scenes/bath_box_scene.h"
 #include "scenes/bathroom_scene.h"
 #include "scenes/bedroom_closeups.h"
@@ -44,6 +43,12 @@
 #include "scenes/storeroom_scene.h"
 #include "scenes/study_scene.h"
 #include "scenes/wall_box_scene.h"
+#include "scenes/one_word_scene.h"
+#include "scenes/stone_cave_scene.h"
+#include "scenes/ancient_puzzle_scene.h"
+#include "scenes/cave_tunnel_scene.h"
+#include "scenes/boat_scene.h"
+#include "scenes/placeholder_room.h"
 
 namespace game {
 namespace {
@@ -67,21 +72,6 @@ const std::vector<std::pair<std::string, Builder>>& sceneTable() {
         {"jscene2", scene<Jscene2>()},
         {"mysteryboxscene", scene<MysteryBoxScene>()},
         {"mysteryboxopenscene", scene<MysteryBoxOpenScene>()},
-        {"hallscene", scene<HallScene>()},
-        {"tablescene", scene<TableScene>()},
-        {"paintingscene", scene<PaintingScene>()},
-        {"clockscene", scene<ClockScene>()},
-        {"cabinscene", scene<CabinScene>()},
-        {"dinningscene", scene<DinningScene>()},
-        {"almirahscene", scene<AlmirahScene>()},
-        {"bontreescene", scene<BontreeScene>()},
-        {"kitchenscene", scene<KitchenScene>()},
-        {"counterscene", scene<CounterScene>()},
-        {"fridgescene", scene<FridgeScene>()},
-        {"leftcorridorscene", scene<LeftCorridorScene>()},
-        {"midcorridorscene", scene<MidCorridorScene>()},
-        {"rightcorridorscene", scene<RightCorridorScene>()},
-        {"codeboxcorridorscene", scene<CodeBoxCorridorScene>()},
         {"backyardscene", scene<BackyardScene>()},
         {"hollowtreescene", scene<HollowTreeScene>()},
         {"puzzleboxscene", scene<PuzzleBoxScene>()},
@@ -106,12 +96,35 @@ const std::vector<std::pair<std::string, Builder>>& sceneTable() {
         {"bathroomscene", scene<BathroomScene>()},
         {"towelscene", scene<TowelScene>()},
         {"bathboxscene", scene<BathBoxScene>()},
+        {"hallscene", scene<HallScene>()},
+        {"tablescene", scene<TableScene>()},
+        {"paintingscene", scene<PaintingScene>()},
+        {"clockscene", scene<ClockScene>()},
+        {"cabinscene", scene<CabinScene>()},
+        {"dinningscene", scene<DinningScene>()},
+        {"almirahscene", scene<AlmirahScene>()},
+        {"bontreescene", scene<BontreeScene>()},
+        {"kitchenscene", scene<KitchenScene>()},
+        {"counterscene", scene<CounterScene>()},
+        {"fridgescene", scene<FridgeScene>()},
+        {"leftcorridorscene", scene<LeftCorridorScene>()},
+        {"midcorridorscene", scene<MidCorridorScene>()},
+        {"rightcorridorscene", scene<RightCorridorScene>()},
+        {"codeboxcorridorscene", scene<CodeBoxCorridorScene>()},
+        {"onewordscene", scene<OneWordScene>()},
+        {"stonecavescene", scene<StoneCaveScene>()},
+        {"electricboxscene", scene<ElectricBoxScene>()},
+        {"ancientpuzzlescene", scene<AncientPuzzleScene>()},
+        {"cavetunnelscene", scene<CaveTunnelScene>()},
+        {"cavestatuescene", scene<CaveStatueScene>()},
+        {"boatsidescene", scene<BoatSideScene>()},
+        {"insideboatscene", scene<InsideBoatScene>()},
     };
     return table;
 }
 
 // Rooms and close-ups that are named by hotspots but not built yet lead to a placeholder room.
-const char* const kNotBuiltYet[] = {"onewordscene"};
+const std::vector<const char*> kNotBuiltYet = {};
 
 }  // namespace
 

@@ -1,0 +1,153 @@
+#include "scenes/boat_scene.h"
+
+#include "core/hud.h"
+#include "core/state_store.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kMap = "My Journey Map";
+constexpr const char* kEndingToken = "boatleaving";
+constexpr int kRetryMs = 50;
+
+}  // namespace
+
+BoatSideScene::BoatSideScene(Game& game)
+    : SceneTemplate(game, {
+                              .module = "boatsidescene",
+                              .kind = SceneKind::Room,
+                              .stageKey = "boatsidescene",
+                              .background = "images/story/journey1/boatside/boatside.jpg",
+                              .parent = "cavetunnelscene",
+                              .place = &LanguagePack::langBoatSideScene,
+                              .tokens = {{"insideboat", "insideboatscene"}},
+                              .backSound = "music/walk.mp3",
+                              .hotspotSound = "music/walk.mp3",
+                          }) {}
+
+InsideBoatScene::InsideBoatScene(Game& game)
+    : SceneTemplate(game, {
+                              .module = "insideboatscene",
+                              .kind = SceneKind::Room,
+                              .stageKey = "insideboatscene",
+                              .background = "images/story/journey1/boatside/insideboat.jpg",
+                              .parent = "boatsidescene",
+                              .place = &LanguagePack::langBoatSideScene,
+                              .backSound = "music/walk.mp3",
+                              .memoryMapName = "-",
+                          }) {
+    // The info panel is in its normal mode in the boat until the ending says otherwise.
+    game.message = "false";
+}
+
+// The mended wire lies where the broken one is and waits beneath it until the tape is used.
+bool InsideBoatScene::hideRow(const std::vector<StageItem>& rows, size_t position) const {
+    if (rows[position - 1].objectName != "Fixed Wire") return false;
+    for (const StageItem& row : rows)
+        if (row.objectName == "Broken Wire") return true;
+    return false;
+}
+
+bool InsideBoatScene::useItem(const std::string& item, StageObject& target) {
+    if (item == "Duct Tape" && target.name == "Broken Wire") {
+        mendWire(target);
+        return true;
+    }
+    if (item != "Motor Boat Key" || target.name != "Ignition") return false;
+    if (!wireMended()) {
+        game.engine.device().vibrate();
+        sound("music/buzz.mp3", 0.3);
+        if (game.hud && game.getClass) game.hud->infoPanelFunction(game.getClass->errorMessagesForBoat(game.random()));
+        return true;
+    }
+    bool haveMap = game.hud ? game.hud->getBook(kMap) : !game.store->isBook(kMap).empty();
+    if (!haveMap) {
+        showSuccess("Map Missing Message");
+        return true;
+    }
+    insertKey(target);
+    return true;
+}
+
+bool InsideBoatScene::wireMended() const {
+    StageObject* fixed = item("Fixed Wire");
+    return fixed && fixed->visible;
+}
+
+void InsideBoatScene::mendWire(StageObject& wire) {
+    if (game.hud) game.hud->deleteInventory("Duct Tape");
+    deleteRow("Broken Wire");
+    wire.visible = false;
+    if (StageObject* fixed = item("Fixed Wire")) fixed->visible = true;
+    sound("music/spark.mp3");
+    showSuccess("Wires Fixed");
+}
+
+void InsideBoatScene::insertKey(StageObject& ignition) {
+    if (game.hud) game.hud->deleteInventory("Motor Boat Key");
+    deleteRow("Ignition");
+    ignition.visible = false;
+    game.store->dynamicBoatStart();
+    auto key = addImage("images/objects/boatside/keyinserted.png", 579, 303);
+    key->name = "Key Inserted";
+    key->fields = {{"name", "Key Inserted"}, {"scene", kEndingToken}};
+    StageObject* raw = key.get();
+    key->addTap("changeTheScene", [this, raw](const eng::TapEvent&) { return changeTheScene(*raw); });
+    showSuccess("Key Inserted");
+    sound("music/complete.mp3");
+}
+
+bool InsideBoatScene::changeTheScene(StageObject& hotspot) {
+    if (hotspot.field("scene") != kEndingToken) return SceneTemplate::changeTheScene(hotspot);
+    startEnding(hotspot);
+    return false;
+}
+
+// Every step of the ending is a one-shot timer or the fade, all started here and none cancelled.
+void InsideBoatScene::startEnding(StageObject& key) {
+    key.visible = false;
+    key.removeTap("changeTheScene");
+    addImage("images/objects/boatside/keyinsertedon.png", 579, 303)->name = "keyinsertedon";
+    sound(key.field("sound"));
+    if (game.hud) {
+        game.hud->closeInventory();
+        game.hud->hideThings();
+    }
+    if (backBtnImg) backBtnImg->visible = false;
+    sound("music/motorstart.mp3", 0.1);
+    game.tweens().to(viewHandle(), {{eng::Prop::Alpha, 0}},
+                     {.time = kFadeMs, .ease = eng::Ease::InOutExpo, .onComplete = [self = shared_from_this(), this] {
+                          game.audio.endingGameMusic();
+                          game.myending = true;
+                      }});
+    later(kTheEndMs, [this] {
+        // A tap on the key before the room's own HUD step would see the chest come back.
+        if (game.hud) game.hud->hideThings();
+        showSuccess("The End");
+        game.message = "true";
+    });
+    later(kVoiceMs, [this] { voice("Voice"); });
+    later(kMomMs, [this] {
+        voice("Mom Voice");
+        game.audio.playEnding();
+        sound("music/wakeup.mp3", 1);
+    });
+    later(kBoyMs, [this] { voice("Boy Voice", "music/boyvoice.mp3"); });
+    later(kEndingMs, [this] {
+        if (game.hud) game.hud->closeItemTopPanel();
+        showEnding();
+    });
+}
+
+void InsideBoatScene::voice(const char* key, const char* path) {
+    showSuccess(key);
+    if (path) sound(path, 1);
+}
+
+// The scene manager may still be busy with a change of its own; the ending waits for it.
+void InsideBoatScene::showEnding() {
+    if (leaveTo("ending") || !stillHere()) return;
+    later(kRetryMs, [this] { showEnding(); });
+}
+
+}  // namespace game
