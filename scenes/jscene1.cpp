@@ -72,7 +72,9 @@ void Jscene1::getThunder() {
         flash->y = eng::kContentHeight / 2;
     }
     flash->alpha = 0.3f;
-    game.tweens().to(flash, {{eng::Prop::Alpha, 1}}, {.time = 400, .iterations = 5, .onComplete = [this] { finishLight(); }});
+    auto self = std::static_pointer_cast<Jscene1>(shared_from_this());
+    game.tweens().to(flash, {{eng::Prop::Alpha, 1}},
+                     {.time = 400, .iterations = 5, .onComplete = [self] { self->finishLight(); }});
     game.audio.playThunder();
 }
 

@@ -9,13 +9,8 @@
 namespace game {
 namespace {
 
-class ArabicPack : public ::testing::Test {
-protected:
+TEST(ArabicPack, Conforms) {
     LanguageRegistry registry;
-    const LanguagePack& pack = registry.pack("arabic");
-};
-
-TEST_F(ArabicPack, Conforms) {
     EXPECT_EQ(testing::languageFaults(registry, "arabic"), std::vector<std::string>{});
 }
 
@@ -34,7 +29,9 @@ const std::vector<FixedText> kFixedTexts = {
     {&LanguagePack::successMessages, "Word Solved 3", "لغز حلها3 من 5"},  // no blank before the number
 };
 
-TEST_F(ArabicPack, GivesTheSetCaptionsAndProgressText) {
+TEST(ArabicPack, GivesTheSetCaptionsAndProgressText) {
+    LanguageRegistry registry;
+    const LanguagePack& pack = registry.pack("arabic");
     for (const FixedText& fixed : kFixedTexts) {
         EXPECT_EQ((pack.*fixed.operation)(fixed.key), LanguagePack::Answer(fixed.text)) << fixed.key;
     }

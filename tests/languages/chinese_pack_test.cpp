@@ -9,13 +9,8 @@
 namespace game {
 namespace {
 
-class ChinesePack : public ::testing::Test {
-protected:
+TEST(ChinesePack, Conforms) {
     LanguageRegistry registry;
-    const LanguagePack& pack = registry.pack("chinese");
-};
-
-TEST_F(ChinesePack, Conforms) {
     EXPECT_EQ(testing::languageFaults(registry, "chinese"), std::vector<std::string>{});
 }
 
@@ -34,7 +29,9 @@ const std::vector<FixedText> kFixedTexts = {
     {&LanguagePack::successMessages, "Word Solved 3", "拼圖解決了 3 的 5"},
 };
 
-TEST_F(ChinesePack, GivesTheSetCaptionsAndProgressText) {
+TEST(ChinesePack, GivesTheSetCaptionsAndProgressText) {
+    LanguageRegistry registry;
+    const LanguagePack& pack = registry.pack("chinese");
     for (const FixedText& fixed : kFixedTexts) {
         EXPECT_EQ((pack.*fixed.operation)(fixed.key), LanguagePack::Answer(fixed.text)) << fixed.key;
     }

@@ -9,13 +9,8 @@
 namespace game {
 namespace {
 
-class JapanesePack : public ::testing::Test {
-protected:
+TEST(JapanesePack, Conforms) {
     LanguageRegistry registry;
-    const LanguagePack& pack = registry.pack("japanese");
-};
-
-TEST_F(JapanesePack, Conforms) {
     EXPECT_EQ(testing::languageFaults(registry, "japanese"), std::vector<std::string>{});
 }
 
@@ -34,7 +29,9 @@ const std::vector<FixedText> kFixedTexts = {
     {&LanguagePack::successMessages, "Word Solved 3", "パズルが完了しました 3 の 5"},
 };
 
-TEST_F(JapanesePack, GivesTheSetCaptionsAndProgressText) {
+TEST(JapanesePack, GivesTheSetCaptionsAndProgressText) {
+    LanguageRegistry registry;
+    const LanguagePack& pack = registry.pack("japanese");
     for (const FixedText& fixed : kFixedTexts) {
         EXPECT_EQ((pack.*fixed.operation)(fixed.key), LanguagePack::Answer(fixed.text)) << fixed.key;
     }

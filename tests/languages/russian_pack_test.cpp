@@ -9,13 +9,8 @@
 namespace game {
 namespace {
 
-class RussianPack : public ::testing::Test {
-protected:
+TEST(RussianPack, Conforms) {
     LanguageRegistry registry;
-    const LanguagePack& pack = registry.pack("russian");
-};
-
-TEST_F(RussianPack, Conforms) {
     EXPECT_EQ(testing::languageFaults(registry, "russian"), std::vector<std::string>{});
 }
 
@@ -34,7 +29,9 @@ const std::vector<FixedText> kFixedTexts = {
     {&LanguagePack::successMessages, "Word Solved 3", "Головоломка решена 3 из 5"},
 };
 
-TEST_F(RussianPack, GivesTheSetCaptionsAndProgressText) {
+TEST(RussianPack, GivesTheSetCaptionsAndProgressText) {
+    LanguageRegistry registry;
+    const LanguagePack& pack = registry.pack("russian");
     for (const FixedText& fixed : kFixedTexts) {
         EXPECT_EQ((pack.*fixed.operation)(fixed.key), LanguagePack::Answer(fixed.text)) << fixed.key;
     }

@@ -9,13 +9,8 @@
 namespace game {
 namespace {
 
-class ThaiPack : public ::testing::Test {
-protected:
+TEST(ThaiPack, Conforms) {
     LanguageRegistry registry;
-    const LanguagePack& pack = registry.pack("thai");
-};
-
-TEST_F(ThaiPack, Conforms) {
     EXPECT_EQ(testing::languageFaults(registry, "thai"), std::vector<std::string>{});
 }
 
@@ -34,7 +29,9 @@ const std::vector<FixedText> kFixedTexts = {
     {&LanguagePack::successMessages, "Word Solved 3", "แก้ไขปริศนาแล้ว 3 ของ 5"},
 };
 
-TEST_F(ThaiPack, GivesTheSetCaptionsAndProgressText) {
+TEST(ThaiPack, GivesTheSetCaptionsAndProgressText) {
+    LanguageRegistry registry;
+    const LanguagePack& pack = registry.pack("thai");
     for (const FixedText& fixed : kFixedTexts) {
         EXPECT_EQ((pack.*fixed.operation)(fixed.key), LanguagePack::Answer(fixed.text)) << fixed.key;
     }
