@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "engine/engine.h"
@@ -52,14 +53,9 @@ public:
     }
 
     bool open() {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            std::fprintf(stderr,
-                         "wendrel: cannot open a window: no display is available (%s). "
-                         "Run it headless, or set DISPLAY.\n",
-                         SDL_GetError());
-            return false;
-        }
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return noDisplay(SDL_GetError());
         video_ = true;
+        if (onlyInvisibleDriver()) return noDisplay("only an invisible video driver would start");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        std::max(options_.width, 1), std::max(options_.height, 1),
@@ -106,6 +102,24 @@ public:
     }
 
 private:
+    static bool noDisplay(const char* why) {
+        std::fprintf(stderr,
+                     "wendrel: cannot open a window: no display is available (%s). "
+                     "Run it headless, or set DISPLAY.\n",
+                     why);
+        return false;
+    }
+
+    // Without a display SDL falls back to drivers that draw nowhere; a window there would run
+    // unseen and never be closed, so they count only when asked for by name.
+    static bool onlyInvisibleDriver() {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        bool invisible =
+            driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+        return invisible && !(asked && *asked);
+    }
+
     bool fail(const char* what) {
         std::fprintf(stderr, "wendrel: %s: %s\n", what, SDL_GetError());
         return false;

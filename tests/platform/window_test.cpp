@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -165,18 +166,52 @@ TEST_F(InputTest, TheWindowTurnsEventsIntoTapsDropsTheBarsAndCallsTheExitOnQuit)
     EXPECT_GT(engine().now(), 0) << "the engine ran on the real clock";
 }
 
+// Sets environment variables for one scope and puts the old values back.
+class EnvironmentChange {
+public:
+    void set(const char* name, const char* value) {
+        const char* old = getenv(name);
+        saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~EnvironmentChange() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->second)
+                setenv(it->first.c_str(), it->second->c_str(), 1);
+            else
+                unsetenv(it->first.c_str());
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
 TEST(WindowWithoutDisplayTest, SaysSoAndAnswersNonZero) {
-    std::string before = getenv("SDL_VIDEODRIVER") ? getenv("SDL_VIDEODRIVER") : "";
-    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
     eng::EngineConfig config;
     config.echoLog = false;
     eng::Engine engine(config);
-    testing::internal::CaptureStderr();
-    int answer = eng::sdl::runWindow(engine, {});
-    std::string said = testing::internal::GetCapturedStderr();
-    setenv("SDL_VIDEODRIVER", before.c_str(), 1);
-    EXPECT_EQ(answer, 1);
-    EXPECT_NE(said.find("no display"), std::string::npos) << said;
+    eng::sdl::WindowOptions options;
+    options.frameLimit = 3;
+    struct Case {
+        const char* what;
+        const char* driver;
+    } cases[] = {{"a driver that does not start", "no-such-driver"},
+                 {"nothing but SDL's invisible fallbacks", nullptr}};
+    for (auto c : cases) {
+        EnvironmentChange environment;
+        environment.set("SDL_VIDEODRIVER", c.driver);
+        environment.set("DISPLAY", nullptr);
+        environment.set("WAYLAND_DISPLAY", nullptr);
+        testing::internal::CaptureStderr();
+        int answer = eng::sdl::runWindow(engine, options);
+        std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(answer, 1) << c.what;
+        EXPECT_NE(said.find("no display"), std::string::npos) << c.what << ": " << said;
+    }
 }
 
 }  // namespace
