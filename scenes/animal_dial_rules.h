@@ -12,8 +12,8 @@ public:
     static constexpr int kAnimals = 4;
 
     struct Turn {
-        int animal = 0;      // the animal the dial shows now, 1..4; 0 when the turn was refused
-        bool solved = false; // this turn opened the box
+        int animal = 0;       // the animal the dial shows now, 1..4; 0 when the turn was refused
+        bool solved = false;  // this turn opened the box
     };
 
     // Turns dial `dial` (1..3) one step and runs the solution test.

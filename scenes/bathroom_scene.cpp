@@ -5,21 +5,24 @@
 namespace game {
 
 BathroomScene::BathroomScene(Game& game)
-    : SceneTemplate(game, {
-                              .module = "bathroomscene",
-                              .kind = SceneKind::Room,
-                              .stageKey = "bathroomscene",
-                              .background = "images/story/journey1/bathroom/bathroom.jpg",
-                              .parent = "bedroomscene",
-                              .place = &LanguagePack::langBathroomScene,
-                              .tokens = {{"bedroom", "bedroomscene"}, {"bathbox", "bathboxscene"}, {"towel", "towelscene"}},
-                          }) {}
+    : SceneTemplate(
+          game,
+          {
+              .module = "bathroomscene",
+              .kind = SceneKind::Room,
+              .stageKey = "bathroomscene",
+              .background = "images/story/journey1/bathroom/bathroom.jpg",
+              .parent = "bedroomscene",
+              .place = &LanguagePack::langBathroomScene,
+              .tokens = {{"bedroom", "bedroomscene"}, {"bathbox", "bathboxscene"}, {"towel", "towelscene"}},
+          }) {}
 
 // The key's box is read only once the rod lock is open.
 void BathroomScene::drawOverlaysBeneath() {
     if (statusOf("bathboxscene") != "completed") return;
     addImage("images/objects/bathroom/bathroomboxcompleted.png", 448, 254);
-    if (readBox(game.boxes, "bathroomkey", "key") == "No") addImage("images/objects/bathroom/bathroomkey.png", 448, 240);
+    if (readBox(game.boxes, "bathroomkey", "key") == "No")
+        addImage("images/objects/bathroom/bathroomkey.png", 448, 240);
 }
 
 TowelScene::TowelScene(Game& game)
@@ -33,7 +36,8 @@ TowelScene::TowelScene(Game& game)
 
 bool TowelScene::onLook(StageObject& target) {
     if (target.name == "Towel Numbers")
-        captureClue(target, "Color Codes", "images/adventurebook/colorcodes.png", {{"bathroomscene", "Towel"}});
+        captureClue(target, "Color Codes", "images/adventurebook/colorcodes.png",
+                    {{"bathroomscene", "Towel"}});
     return false;
 }
 

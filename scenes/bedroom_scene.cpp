@@ -18,7 +18,8 @@ BedroomScene::BedroomScene(Game& game)
                           }) {}
 
 void BedroomScene::drawOverlaysBeneath() {
-    if (statusOf("bedmirrorscene") == "completed") addImage("images/objects/bedroom/opendrawer.png", 249, 326);
+    if (statusOf("bedmirrorscene") == "completed")
+        addImage("images/objects/bedroom/opendrawer.png", 249, 326);
 }
 
 }  // namespace game

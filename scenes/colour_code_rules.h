@@ -12,9 +12,9 @@ public:
     static constexpr Digits kAnswer{8, 6, 3};
 
     struct Tap {
-        bool taken = false;  // false once the cabinet is open, or for a digit that does not exist
-        bool store = false;  // the digits are to be saved now
-        bool solved = false; // this tap opened the cabinet
+        bool taken = false;   // false once the cabinet is open, or for a digit that does not exist
+        bool store = false;   // the digits are to be saved now
+        bool solved = false;  // this tap opened the cabinet
     };
 
     explicit ColourCodeRules(Digits start = {0, 0, 0});

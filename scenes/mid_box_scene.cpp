@@ -13,8 +13,12 @@ constexpr float kDialY = 291;
 constexpr std::array<float, AnimalDialRules::kDials> kDialX{244, 363, 482};
 constexpr int kOpensMs = 1000;
 
-std::string animalImage(int k) { return "images/objects/store/animals/animal" + std::to_string(k) + ".png"; }
-std::string animalSound(int k) { return "music/animal" + std::to_string(k) + ".mp3"; }
+std::string animalImage(int k) {
+    return "images/objects/store/animals/animal" + std::to_string(k) + ".png";
+}
+std::string animalSound(int k) {
+    return "music/animal" + std::to_string(k) + ".mp3";
+}
 
 }  // namespace
 
@@ -29,7 +33,9 @@ MidBoxScene::MidBoxScene(Game& game)
                           }) {}
 
 // The Flower Base waits unseen while the closed box stands before it.
-bool MidBoxScene::hideRow(const std::vector<StageItem>&, size_t position) const { return position == 2; }
+bool MidBoxScene::hideRow(const std::vector<StageItem>&, size_t position) const {
+    return position == 2;
+}
 
 void MidBoxScene::buildPuzzle() {
     if (statusOf(kStatus) == "completed") {

@@ -17,7 +17,9 @@ ItemBoxScene::ItemBoxScene(Game& game, ItemBox box)
       box_(std::move(box)) {}
 
 // The prize waits unseen while the closed box stands before it.
-bool ItemBoxScene::hideRow(const std::vector<StageItem>&, size_t position) const { return position == 2; }
+bool ItemBoxScene::hideRow(const std::vector<StageItem>&, size_t position) const {
+    return position == 2;
+}
 
 void ItemBoxScene::drawOverlaysAbove() {
     if (statusOf(box_.module) != "completed") return;

@@ -8,16 +8,16 @@ namespace game {
 // A store-room box that one item opens, with one thing inside to take: the Double Box (the
 // Golden Cube, the Paint Brush) and the Right Box (the Rusty Key, the Hammer).
 struct ItemBox {
-    std::string module;      // also its status key and its stage key
+    std::string module;  // also its status key and its stage key
     std::string background;
-    std::string lock;        // the closed box's row
-    std::string key;         // the item that opens it
-    std::string prize;       // the row inside
-    std::string opened;      // the open box, drawn over the rows
+    std::string lock;    // the closed box's row
+    std::string key;     // the item that opens it
+    std::string prize;   // the row inside
+    std::string opened;  // the open box, drawn over the rows
     float openedX, openedY;
-    bool completeSound;      // a completion sound follows the opening
-    std::string success;     // the text of the opening
-    std::string accessRow;   // the store room's way in, deleted once the prize is taken
+    bool completeSound;     // a completion sound follows the opening
+    std::string success;    // the text of the opening
+    std::string accessRow;  // the store room's way in, deleted once the prize is taken
 };
 
 class ItemBoxScene : public SceneTemplate {

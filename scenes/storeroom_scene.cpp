@@ -36,9 +36,11 @@ StoreRoomScene::StoreRoomScene(Game& game)
                           }) {}
 
 void StoreRoomScene::drawOverlaysBeneath() {
-    if (statusOf("doubleboxscene") == "completed") addImage("images/objects/store/storedblopen.png", 203, 242);
+    if (statusOf("doubleboxscene") == "completed")
+        addImage("images/objects/store/storedblopen.png", 203, 242);
     if (statusOf("midboxscene") == "completed") addImage("images/objects/store/storemidopen.png", 444, 321);
-    if (statusOf("rightboxscene") == "completed") addImage("images/objects/store/storerightopen.png", 778, 338);
+    if (statusOf("rightboxscene") == "completed")
+        addImage("images/objects/store/storerightopen.png", 778, 338);
     const std::string wall = statusOf("wallboxscene");
     for (const WallBoxLook& look : kWallBoxLooks) {
         if (look.status && wall != look.status) continue;

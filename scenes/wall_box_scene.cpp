@@ -69,7 +69,8 @@ void WallBoxScene::colorCodePanel() {
     game.display().image(*panel_, "images/objects/store/colorbox.png", kPanelX, 236);
     const eng::TextStyle style{"system", 40};
     for (int i = 0; i < 3; ++i) {
-        digitTexts_[i] = game.display().textAt(*panel_, std::to_string(code_->digits()[i]), style, kTextLeft[i], kDigitTop);
+        digitTexts_[i] = game.display().textAt(*panel_, std::to_string(code_->digits()[i]), style,
+                                               kTextLeft[i], kDigitTop);
         digitTexts_[i]->name = "digit" + std::to_string(i + 1);
         auto area = game.display().rect(*panel_, kAreaLeft[i], kDigitTop, 38, 49);
         area->fill = {255, 255, 255};
@@ -104,7 +105,8 @@ bool WallBoxScene::incrementValue(int index) {
 void WallBoxScene::saveDigits() const {
     const auto& d = code_->digits();
     writeBox(game.boxes, kBox,
-             {{kDigitKeys[0], std::to_string(d[0])}, {kDigitKeys[1], std::to_string(d[1])},
+             {{kDigitKeys[0], std::to_string(d[0])},
+              {kDigitKeys[1], std::to_string(d[1])},
               {kDigitKeys[2], std::to_string(d[2])}});
 }
 
@@ -120,9 +122,10 @@ void WallBoxScene::removeColorPanel() {
 }
 
 void WallBoxScene::addCabinButton() {
-    cabinButton_ = game.display().button(view(), {.normal = "images/objects/store/btnred.png",
-                                                  .pressed = "images/objects/store/btngreen.png",
-                                                  .onRelease = [this] { pressCabinButton(); }},
+    cabinButton_ = game.display().button(view(),
+                                         {.normal = "images/objects/store/btnred.png",
+                                          .pressed = "images/objects/store/btngreen.png",
+                                          .onRelease = [this] { pressCabinButton(); }},
                                          424, 223);
     cabinButton_->name = "cabinButton";
 }

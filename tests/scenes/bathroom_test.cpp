@@ -14,14 +14,21 @@ TEST(BathroomRodRulesTest, MovesAndWhatTheyLeave) {
     };
     const bool no = false, yes = true;
     const Case cases[] = {
-        {"the shortest way, with the clue", {{1, yes}, {1, yes}, {3, yes}, {3, yes}, {3, yes}, {4, yes}}, {3, 1, 4, 2}, 5},
-        {"the answer without the clue", {{1, no}, {1, no}, {3, no}, {3, no}, {3, no}, {4, no}}, {3, 1, 4, 2}, -1},
+        {"the shortest way, with the clue",
+         {{1, yes}, {1, yes}, {3, yes}, {3, yes}, {3, yes}, {4, yes}},
+         {3, 1, 4, 2},
+         5},
+        {"the answer without the clue",
+         {{1, no}, {1, no}, {3, no}, {3, no}, {3, no}, {4, no}},
+         {3, 1, 4, 2},
+         -1},
         {"the clue comes later: a full turn of one rod",
          {{1, no}, {1, no}, {3, no}, {3, no}, {3, no}, {4, no}, {4, yes}, {4, yes}, {4, yes}, {4, yes}},
          {3, 1, 4, 2},
          9},
         {"four taps bring a rod back", {{2, yes}, {2, yes}, {2, yes}, {2, yes}}, {1, 1, 1, 1}, -1},
-        {"taps after the opening are refused", {{1, yes}, {1, yes}, {3, yes}, {3, yes}, {3, yes}, {4, yes}, {2, yes}, {1, yes}},
+        {"taps after the opening are refused",
+         {{1, yes}, {1, yes}, {3, yes}, {3, yes}, {3, yes}, {4, yes}, {2, yes}, {1, yes}},
          {3, 1, 4, 2},
          5},
         {"no such rod", {{0, yes}, {5, yes}}, {1, 1, 1, 1}, -1},
@@ -95,7 +102,8 @@ TEST_F(BathroomTest, FirstEntryShowsFourObjectsAndNoOverlays) {
     EXPECT_EQ(lastEffect(), "music/click.mp3");
     advance(400);
     EXPECT_EQ(screenName(), "bathroomscene");
-    for (auto [hotspot, module] : {std::pair{"Door", "bedroomscene"}, std::pair{"Box", "bathboxscene"}, std::pair{"Towel", "towelscene"}}) {
+    for (auto [hotspot, module] : {std::pair{"Door", "bedroomscene"}, std::pair{"Box", "bathboxscene"},
+                                   std::pair{"Towel", "towelscene"}}) {
         enter("bathroomscene");
         tap(hotspot);
         advance(400);

@@ -39,8 +39,9 @@ TEST_F(BedroomTest, RoomEntryAndTheBathroomDoorThatOpensForGood) {
 }
 
 TEST_F(BedroomTest, TheHotspotsLeadToTheirCloseUps) {
-    for (auto [hotspot, module] : {std::pair{"Mirror Table", "bedmirrorscene"}, std::pair{"Drawer", "beddrawerscene"},
-                                   std::pair{"Painting", "bedpaintingscene"}}) {
+    for (auto [hotspot, module] :
+         {std::pair{"Mirror Table", "bedmirrorscene"}, std::pair{"Drawer", "beddrawerscene"},
+          std::pair{"Painting", "bedpaintingscene"}}) {
         enter("bedroomscene");
         tap(hotspot);
         advance(400);
@@ -120,10 +121,8 @@ TEST_F(BedroomTest, ReturnAfterTheFlowerBaseIsDroppedWhenThePlayerHasLeft) {
 TEST_F(BedroomTest, ItemsOnObjectsTheyDoNotFitGiveTheWrongItemFeedback) {
     give("Golden Cube", "images/objects/bedroom/goldencube.png");
     const std::pair<const char*, const char*> targets[] = {
-        {"bedroomscene", "Drawer 2"},
-        {"bedroomscene", "Door Close"},
-        {"bedpaintingscene", "Painting Scene"},
-        {"bedmirrorscene", "Flower Impression"},
+        {"bedroomscene", "Drawer 2"},           {"bedroomscene", "Door Close"},
+        {"bedpaintingscene", "Painting Scene"}, {"bedmirrorscene", "Flower Impression"},
         {"beddrawerscene", "Drawer"},
     };
     for (auto [module, object] : targets) {

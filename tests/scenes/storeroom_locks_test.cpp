@@ -125,11 +125,13 @@ protected:
         for (int i = 0; i < times; ++i) tap("val" + std::to_string(digit));
     }
     void storeDigits(int a, int b, int c) {
-        game::writeBox(g().boxes, "wallColorScene", {{"no1", std::to_string(a)}, {"no2", std::to_string(b)}, {"no3", std::to_string(c)}});
+        game::writeBox(g().boxes, "wallColorScene",
+                       {{"no1", std::to_string(a)}, {"no2", std::to_string(b)}, {"no3", std::to_string(c)}});
     }
     std::string storedDigits() {
         std::string s;
-        for (const char* key : {"no1", "no2", "no3"}) s += std::to_string(game::readBoxDigit(g().boxes, "wallColorScene", key));
+        for (const char* key : {"no1", "no2", "no3"})
+            s += std::to_string(game::readBoxDigit(g().boxes, "wallColorScene", key));
         return s;
     }
 };
@@ -212,7 +214,8 @@ TEST_F(StoreRoomLockTest, SharpKnifeCutsTheStringAndUncoversTheCodePanel) {
     give("Golden Cube", "images/objects/bedroom/goldencube.png");
     enter("wallboxscene");
     EXPECT_FALSE(inScene("colorPanel"));
-    for (auto [item, object] : {std::pair{"Sharp Knife", "Wall Box Scene"}, std::pair{"Golden Cube", "Panel Box"}}) {
+    for (auto [item, object] :
+         {std::pair{"Sharp Knife", "Wall Box Scene"}, std::pair{"Golden Cube", "Panel Box"}}) {
         select(item);
         tap(object);
         EXPECT_EQ(lastEffect(), "music/buzz.mp3") << item << " on " << object;

@@ -21,15 +21,18 @@ protected:
     }
 };
 
-const char* const kStoreOverlays[] = {"storedblopen", "storemidopen", "storerightopen", "storeplankclose",
-                                      "storeplankopen", "storecabinopenr", "storecabinopeng", "longcabinopen"};
+const char* const kStoreOverlays[] = {"storedblopen",    "storemidopen",   "storerightopen",
+                                      "storeplankclose", "storeplankopen", "storecabinopenr",
+                                      "storecabinopeng", "longcabinopen"};
 
 TEST_F(StoreRoomTest, AFreshStoreRoomDrawsOnlyTheTiedPlankBeneathItsEightRows) {
     enter("storeroomscene");
     EXPECT_EQ(g().gotoScene, "storeroomscene");
     EXPECT_FALSE(g().store->selectMemoryMapOnScene("storeroomscene").empty());
-    for (const char* overlay : kStoreOverlays) EXPECT_EQ(bool(inScene(overlay)), std::string(overlay) == "storeplankclose") << overlay;
-    for (const char* row : {"Basket", "Double Box", "Long Cabin", "Wall Box", "Power Box", "Mid Box", "Right Box", "Fan"})
+    for (const char* overlay : kStoreOverlays)
+        EXPECT_EQ(bool(inScene(overlay)), std::string(overlay) == "storeplankclose") << overlay;
+    for (const char* row :
+         {"Basket", "Double Box", "Long Cabin", "Wall Box", "Power Box", "Mid Box", "Right Box", "Fan"})
         EXPECT_TRUE(shownInScene(row)) << row;
     // The overlay lies beneath the rows.
     auto& children = e().scenes.current()->view().children();
@@ -48,9 +51,12 @@ TEST_F(StoreRoomTest, StatusOverlaysFollowTheNewestWords) {
     };
     const Case cases[] = {
         {{{"doubleboxscene", "completed"}}, {"storedblopen", "storeplankclose"}},
-        {{{"midboxscene", "completed"}, {"rightboxscene", "completed"}}, {"storedblopen", "storemidopen", "storerightopen", "storeplankclose"}},
-        {{{"wallboxscene", "PlankOpen"}}, {"storedblopen", "storemidopen", "storerightopen", "storeplankopen"}},
-        {{{"wallboxscene", "completedR"}}, {"storedblopen", "storemidopen", "storerightopen", "storecabinopenr"}},
+        {{{"midboxscene", "completed"}, {"rightboxscene", "completed"}},
+         {"storedblopen", "storemidopen", "storerightopen", "storeplankclose"}},
+        {{{"wallboxscene", "PlankOpen"}},
+         {"storedblopen", "storemidopen", "storerightopen", "storeplankopen"}},
+        {{{"wallboxscene", "completedR"}},
+         {"storedblopen", "storemidopen", "storerightopen", "storecabinopenr"}},
         {{{"wallboxscene", "completedG"}, {"longcabinscene", "completed"}},
          {"storedblopen", "storemidopen", "storerightopen", "storecabinopeng", "longcabinopen"}},
     };
@@ -191,9 +197,11 @@ TEST_P(StoreRoomItemBoxTest, TheKeyOpensTheBoxAndThePrizeEmptiesIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     StoreRoom, StoreRoomItemBoxTest,
-    ::testing::Values(ItemBoxCase{"doubleboxscene", "Golden Cube", "images/objects/bedroom/goldencube.png", "Cube System",
-                                  "Paint Brush", "doubleboxopened", "Inside There Is A Paintbrush", "music/complete.mp3",
-                                  "Double Box", "storedblopen"},
-                      ItemBoxCase{"rightboxscene", "Rusty Key", "images/objects/dinning/rustykey.png", "Rusty Box",
-                                  "Hammer", "rightboxopened", "You Opened An Old Box With A Rusty Key", "music/boxopen.mp3",
-                                  "Right Box", "storerightopen"}));
+    ::testing::Values(ItemBoxCase{"doubleboxscene", "Golden Cube", "images/objects/bedroom/goldencube.png",
+                                  "Cube System", "Paint Brush", "doubleboxopened",
+                                  "Inside There Is A Paintbrush", "music/complete.mp3", "Double Box",
+                                  "storedblopen"},
+                      ItemBoxCase{"rightboxscene", "Rusty Key", "images/objects/dinning/rustykey.png",
+                                  "Rusty Box", "Hammer", "rightboxopened",
+                                  "You Opened An Old Box With A Rusty Key", "music/boxopen.mp3", "Right Box",
+                                  "storerightopen"}));

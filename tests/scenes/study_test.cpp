@@ -14,7 +14,9 @@ protected:
         tap("Duct Tape");
         advance(500);
     }
-    bool tableClosed() { return !hasRow("studyscenetable", "Photo Frame") && !hasRow("studyscene", "Study Table"); }
+    bool tableClosed() {
+        return !hasRow("studyscenetable", "Photo Frame") && !hasRow("studyscene", "Study Table");
+    }
 };
 
 TEST_F(StudyTest, StudyIsARoomWhoseTableIsTheOnlyWayOn) {
@@ -42,13 +44,17 @@ class StudyTableOrderTest : public StudyTest, public ::testing::WithParamInterfa
 TEST_P(StudyTableOrderTest, TheSecondOfClueAndTapeClosesTheTable) {
     const TableOrder c = GetParam();
     enter("studytablescene");
-    if (c.codeFirst) readCode();
-    else takeTape();
+    if (c.codeFirst)
+        readCode();
+    else
+        takeTape();
     EXPECT_FALSE(tableClosed());
     EXPECT_TRUE(hasRow("studyscene", "Study Table"));
     if (!c.oneVisit) enter("studytablescene");
-    if (c.codeFirst) takeTape();
-    else readCode();
+    if (c.codeFirst)
+        takeTape();
+    else
+        readCode();
     EXPECT_TRUE(hasDiary("Cabin Code"));
     EXPECT_TRUE(hasItem("Duct Tape"));
     EXPECT_TRUE(tableClosed());
@@ -58,8 +64,8 @@ TEST_P(StudyTableOrderTest, TheSecondOfClueAndTapeClosesTheTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Study, StudyTableOrderTest,
-                         ::testing::Values(TableOrder{true, true}, TableOrder{false, true}, TableOrder{true, false},
-                                           TableOrder{false, false}));
+                         ::testing::Values(TableOrder{true, true}, TableOrder{false, true},
+                                           TableOrder{true, false}, TableOrder{false, false}));
 
 TEST_F(StudyTest, CodeBlockHidesTheBackButtonWhileTheClueIsCopied) {
     enter("studytablescene");
