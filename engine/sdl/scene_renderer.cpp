@@ -66,6 +66,12 @@ void SceneRenderer::draw(const DisplayObject& root) {
     forgetGoneTexts();
 }
 
+void SceneRenderer::forgetTextures() {
+    textures_.clear();
+    texts_.clear();
+    labels_.clear();
+}
+
 void SceneRenderer::drawObject(const DisplayObject& object, const Transform& parent, float alpha) {
     if (!object.visible || object.removed()) return;
     float a = std::min(1.0f, alpha * std::max(0.0f, object.alpha));

@@ -34,6 +34,9 @@ public:
     // Draws the tree over what is already there; the caller clears and presents.
     void draw(const DisplayObject& root);
 
+    // Drops every texture (after the graphics device was lost); they are made again when drawn.
+    void forgetTextures();
+
     TextureCache& textures() { return textures_; }
     size_t cachedTexts() const { return texts_.size(); }
 

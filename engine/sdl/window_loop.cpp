@@ -146,6 +146,9 @@ private:
                 background_ = false;
                 if (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_Resume(-1);
                 return;
+            case SDL_RENDER_DEVICE_RESET:
+                scene_->forgetTextures();
+                return;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.cancel();
                 return;
