@@ -71,17 +71,12 @@ bool Tweens::active(TweenId id) const {
 
 void Tweens::step(std::int64_t now) {
     std::vector<std::function<void()>> completions;
-    std::vector<TweenId> finished;
-    // Work on a copy of the ids: completions and setters may add tweens.
-    std::vector<TweenId> ids;
-    for (auto& e : tweens_) ids.push_back(e.id);
-    for (TweenId id : ids) {
-        auto it = std::find_if(tweens_.begin(), tweens_.end(), [&](const Entry& e) { return e.id == id; });
-        if (it == tweens_.end()) continue;
-        Entry& e = *it;
-        auto object = e.object.lock();
+    bool anyFinished = false;
+    // Setting properties calls nothing back, so the list stays as it is until the completions run.
+    for (Entry& e : tweens_) {
         std::int64_t begin = e.start + e.spec.delay;
         if (now < begin) continue;
+        auto object = e.object.lock();
         if (!e.started) {
             e.started = true;
             for (auto& track : e.tracks) track.from = object ? get(*object, track.prop) : 0;
@@ -92,17 +87,16 @@ void Tweens::step(std::int64_t now) {
         float progress = 1.0f;
         if (!done && e.spec.time > 0) progress = float(elapsed % e.spec.time) / float(e.spec.time);
         if (object && !object->removed()) {
-            for (auto& track : e.tracks)
-                set(*object, track.prop, track.from + (track.to - track.from) * ease(e.spec.ease, progress));
+            float eased = ease(e.spec.ease, progress);
+            for (auto& track : e.tracks) set(*object, track.prop, track.from + (track.to - track.from) * eased);
         }
         if (done) {
-            if (e.spec.onComplete) completions.push_back(e.spec.onComplete);
-            finished.push_back(e.id);
+            if (e.spec.onComplete) completions.push_back(std::move(e.spec.onComplete));
+            e.tracks.clear();
+            anyFinished = true;
         }
     }
-    std::erase_if(tweens_, [&](const Entry& e) {
-        return std::find(finished.begin(), finished.end(), e.id) != finished.end();
-    });
+    if (anyFinished) std::erase_if(tweens_, [](const Entry& e) { return e.tracks.empty(); });
     for (auto& completion : completions) errors_.run([&] { completion(); });
 }
 
