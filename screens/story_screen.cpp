@@ -34,6 +34,18 @@ eng::TextStyle StoryScreen::storyStyle(const std::string& language) {
     return style;
 }
 
+// The sizes above suit the English story; a longer translation steps down until the whole
+// story fits the written page.
+void StoryScreen::fitOnPage(eng::Text& story) {
+    constexpr float kPageHeight = 440;
+    constexpr float kSmallest = 18;
+    eng::TextStyle style = story.style();
+    while (story.height() > kPageHeight && style.fontSize > kSmallest) {
+        style.fontSize -= 1;
+        story.setStyle(style);
+    }
+}
+
 StoryScreen::StoryScreen(Game& game) : game_(game) {
     background_ = namedImage(game_, view(), "images/story/story.jpg", kW / 2 - 18, kHv / 2);
     getButton();
@@ -66,6 +78,7 @@ void StoryScreen::playwritten() {
     story_ = game_.display().text(view(), text, storyStyle(game_.language), (kStoryLeft + kStoryRight) / 2,
                                   kHv / 2);
     story_->name = "storyText";
+    fitOnPage(*story_);
     story_->color = kInk;
     story_->alpha = 0;
     continueButton_->toFront();

@@ -24,6 +24,7 @@ public:
     int presses() const { return presses_; }
 
     // Font size and alignment of the story for a language.
+    static void fitOnPage(eng::Text& story);
     static eng::TextStyle storyStyle(const std::string& language);
 
 private:

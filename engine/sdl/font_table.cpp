@@ -46,9 +46,11 @@ FontTable FontTable::standard() {
                               {noto("NotoNaskhArabic-Regular.ttf"), noto("NotoSansArabic-Regular.ttf")},
                               {noto("NotoSerifThai-Regular.ttf"), tlwg("Norasi.ttf"),
                                noto("NotoSansThai-Regular.ttf")}));
-    // The story's hand: the slanted serif, with the Thai looped face.
+    // The story's hand: a narrow script face, so the whole story fits its page at the given sizes;
+    // letters it lacks (Cyrillic) come from the condensed slanted serif.
     table.set("AriaScriptSSK",
-              faces({dejavu("DejaVuSerif-Italic.ttf"), dejavu("DejaVuSerif.ttf")},
+              faces({{"/usr/share/fonts/opentype/dancingscript/DancingScript-Regular.otf"},
+                     dejavu("DejaVuSerifCondensed-Italic.ttf"), dejavu("DejaVuSerif-Italic.ttf")},
                     {noto("NotoNaskhArabic-Regular.ttf"), noto("NotoSansArabic-Regular.ttf")},
                     {noto("NotoLoopedThai-Regular.ttf"), tlwg("Norasi-Italic.ttf"),
                      noto("NotoSerifThai-Regular.ttf")}));
