@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Writes every image and sound of the asset manifest into the build tree (images/ and music/
-under --out). Only files that are missing or older than the manifest or this generator are
+under --out). An image with a drawn source under assets/art/ is rendered from it (svg_art.py); the
+others get a placeholder. Only files that are missing or older than what they are made from are
 written, so a rebuild with nothing changed takes a moment."""
 
 import argparse
+import json
 import multiprocessing
 import os
 import shutil
@@ -15,16 +17,55 @@ sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import asset_manifest  # noqa: E402
+import svg_art  # noqa: E402
 
 GENERATOR_FILES = sorted(Path(__file__).resolve().parent.glob("*.py"))
 
+# Which images were last made from a drawn source and which from a placeholder, so that adding
+# or deleting a source remakes the row whatever the files' times say.
+ORIGINS_FILE = ".asset-origins.json"
 
-def _stale(row, out_root, newest_source):
+
+def _outdated(row, out_root, newest_source):
     for path, _, _ in row.outputs():
         target = out_root / path
         if not target.exists() or target.stat().st_mtime < newest_source:
             return True
     return False
+
+
+def _load_origins(out_root):
+    try:
+        origins = json.loads((out_root / ORIGINS_FILE).read_text(encoding="utf-8"))
+    except (OSError, ValueError):
+        return {}
+    return origins if isinstance(origins, dict) else {}
+
+
+def _origin(row):
+    return "svg" if svg_art.source_for(row) else "placeholder"
+
+
+def _image_newest(row, manifest_time, newest_generator, force):
+    """When the row's image inputs last changed: a drawn picture depends on its source, its parts
+    and the renderer, a placeholder on the whole generator."""
+    if force:
+        return float("inf")
+    source = svg_art.source_for(row)
+    if source is None:
+        return newest_generator
+    try:
+        return max(manifest_time, svg_art.newest_input(source))
+    except (OSError, svg_art.ArtError):
+        return float("inf")  # the build reports the fault
+
+
+def _stale(row, out_root, newest_source, origins, manifest_time, force):
+    if row.is_sound:
+        return _outdated(row, out_root, newest_source)
+    if origins.get(row.path) != _origin(row):
+        return True
+    return _outdated(row, out_root, _image_newest(row, manifest_time, newest_source, force))
 
 
 def _write_atomically(destination, writer):
@@ -43,13 +84,20 @@ def _build(job):
     if row.is_sound:
         import placeholder_sounds
         _write_atomically(out_root / row.path, lambda f: placeholder_sounds.write(row, f, lame))
-        return row.path
+        return row.path, None
+    source = svg_art.source_for(row)
+    if source is not None:
+        try:
+            svg_art.build(row, source, out_root, _write_atomically)
+        except svg_art.ArtError as error:
+            return row.path, str(error)
+        return row.path, None
     import placeholder_images
     picture = placeholder_images.render(row)
     for path, width, height in row.outputs():
         _write_atomically(out_root / path,
                           lambda f: placeholder_images.save(picture, (width, height), f, row.extension))
-    return row.path
+    return row.path, None
 
 
 def _cost(row):
@@ -78,15 +126,32 @@ def main(argv=None):
     if any(r.extension == "mp3" for r in rows) and not shutil.which(args.lame):
         print(f"generate.py: the MP3 encoder {args.lame!r} is not installed (Debian package lame)", file=sys.stderr)
         return 1
-    todo = sorted((r for r in rows if _stale(r, args.out, newest)), key=_cost, reverse=True)
+    if svg_art.renderer_missing():
+        print(f"generate.py: {svg_art.RENDERER} is not installed (Debian package librsvg2-bin)", file=sys.stderr)
+        return 1
+    origins = _load_origins(args.out)
+    manifest_time = args.manifest.stat().st_mtime
+    todo = sorted((r for r in rows if _stale(r, args.out, newest, origins, manifest_time, args.force)),
+                  key=_cost, reverse=True)
+    by_path = {r.path: r for r in rows}
+    origins = {p: o for p, o in origins.items() if p in by_path and not by_path[p].is_sound}
+    failures = []
     if todo:
         with multiprocessing.Pool(max(1, min(args.jobs, len(todo)))) as pool:
-            for _ in pool.imap_unordered(_build, [(r, args.out, args.lame) for r in todo]):
-                pass
+            for path, failure in pool.imap_unordered(_build, [(r, args.out, args.lame) for r in todo]):
+                if failure:
+                    failures.append(failure)
+                    origins.pop(path, None)  # made again on the next build
+                elif not by_path[path].is_sound:
+                    origins[path] = _origin(by_path[path])
+    args.out.mkdir(parents=True, exist_ok=True)
+    (args.out / ORIGINS_FILE).write_text(json.dumps(origins, indent=0, sort_keys=True), encoding="utf-8")
     files = sum(len(r.outputs()) for r in todo)
     print(f"assets: {len(rows)} manifest rows, {len(todo)} rebuilt ({files} files) "
           f"in {time.monotonic() - started:.1f} s")
-    return 0
+    for failure in failures:
+        print(f"generate.py: {failure}", file=sys.stderr)
+    return 1 if failures else 0
 
 
 if __name__ == "__main__":
