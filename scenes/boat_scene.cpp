@@ -103,8 +103,8 @@ bool InsideBoatScene::changeTheScene(StageObject& hotspot) {
     return false;
 }
 
-// Every step of the ending is a one-shot timer or the fade, all started here and none cancelled.
-void InsideBoatScene::startEnding(StageObject& key) {
+// The tap on the key: it turns, the motor starts, and the player can no longer leave.
+void InsideBoatScene::turnKey(StageObject& key) {
     key.visible = false;
     key.removeTap("changeTheScene");
     addImage("images/objects/boatside/keyinsertedon.png", 579, 303)->name = "keyinsertedon";
@@ -115,6 +115,12 @@ void InsideBoatScene::startEnding(StageObject& key) {
     }
     if (backBtnImg) backBtnImg->visible = false;
     sound("music/motorstart.mp3", 0.1);
+}
+
+// Every later step of the ending is a one-shot timer or the fade, all started at the tap and none
+// cancelled.
+void InsideBoatScene::startEnding(StageObject& key) {
+    turnKey(key);
     game.tweens().to(viewHandle(), {{eng::Prop::Alpha, 0}},
                      {.time = kFadeMs, .ease = eng::Ease::InOutExpo, .onComplete = [self = shared_from_this(), this] {
                           game.audio.endingGameMusic();
@@ -126,22 +132,20 @@ void InsideBoatScene::startEnding(StageObject& key) {
         showSuccess("The End");
         game.message = "true";
     });
-    later(kVoiceMs, [this] { voice("Voice"); });
+    later(kVoiceMs, [this] { showSuccess("Voice"); });
     later(kMomMs, [this] {
-        voice("Mom Voice");
+        showSuccess("Mom Voice");
         game.audio.playEnding();
         sound("music/wakeup.mp3", 1);
     });
-    later(kBoyMs, [this] { voice("Boy Voice", "music/boyvoice.mp3"); });
+    later(kBoyMs, [this] {
+        showSuccess("Boy Voice");
+        sound("music/boyvoice.mp3", 1);
+    });
     later(kEndingMs, [this] {
         if (game.hud) game.hud->closeItemTopPanel();
         showEnding();
     });
-}
-
-void InsideBoatScene::voice(const char* key, const char* path) {
-    showSuccess(key);
-    if (path) sound(path, 1);
 }
 
 // The scene manager may still be busy with a change of its own; the ending waits for it.

@@ -29,8 +29,8 @@ private:
     void mendWire(StageObject& wire);
     void insertKey(StageObject& ignition);
     bool wireMended() const;
+    void turnKey(StageObject& key);
     void startEnding(StageObject& key);
-    void voice(const char* key, const char* path = nullptr);
     void showEnding();
 };
 
