@@ -86,7 +86,7 @@ protected:
     eng::sdl::SdlTextMetrics* metrics_ = nullptr;
 };
 
-TEST_P(LanguageLayout, MenuStoryAndAnInfoLineStayOnScreen) {
+TEST_P(LanguageLayout, MenuStoryInfoLineAndWordPuzzleStayOnScreen) {
     wait(8100);
     press("splashbtntap");
     wait(5600);
@@ -104,6 +104,13 @@ TEST_P(LanguageLayout, MenuStoryAndAnInfoLineStayOnScreen) {
     press("Tree");
     wait(200);
     expectTextsOnScreen("info_line");
+    wait(6000);
+    ASSERT_TRUE(e().scenes.show("onewordscene", eng::Effect::CrossFade));
+    wait(1000);
+    if (GetParam() != "english") {
+        EXPECT_TRUE(e().stage.find("oneWordCaption", false)) << GetParam();
+    }
+    expectTextsOnScreen("word_puzzle");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageLayout, ::testing::ValuesIn(game::languageIds()));
