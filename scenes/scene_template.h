@@ -32,7 +32,7 @@ public:
 protected:
     // ---- What a scene may add to the building steps, in drawing order.
     virtual void drawOverlaysBeneath() {}
-    // Hide rules by row position; rules by name are in the spec. `position` counts from 1.
+    // Hide rules by row position; rules by name are in the SceneSpec. `position` counts from 1.
     virtual bool hideRow(const std::vector<StageItem>& rows, size_t position) const;
     // Images that lie over the rows but under the back button (a house front over its door).
     virtual void drawOverRows() {}
@@ -51,7 +51,7 @@ protected:
     virtual void afterPickUp(const std::string& name);
     // A hotspot token this scene does not lead away with (a panel that opens, ...).
     virtual void onUnmappedToken(const std::string& token, StageObject& hotspot);
-    // The module a token leads to; by default the spec's table.
+    // The module a token leads to; by default the SceneSpec token table.
     virtual std::optional<std::string> moduleForToken(const std::string& token) const;
     // Room entry: the resume point in the box "gameProcess" and the global gotoScene.
     virtual void saveData();
