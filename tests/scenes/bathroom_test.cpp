@@ -61,7 +61,7 @@ TEST(BathroomRodRulesTest, DroppingLeavesAnOpenPanelAlone) {
 
 class BathroomTest : public SceneHarness {
 protected:
-    std::string infoText() {
+    std::string info() {
         auto text = std::static_pointer_cast<eng::Text>(e().stage.find("infoText", false));
         return text && eng::hitTestable(*text) ? text->text() : std::string();
     }
@@ -115,7 +115,7 @@ TEST_F(BathroomTest, TowelNumbersGoIntoTheDiaryOnceAndTheTowelIsGone) {
     enter("towelscene");
     EXPECT_FLOAT_EQ(inScene("Towel Numbers")->y, 280);
     tap("Towel Numbers");
-    EXPECT_EQ(infoText(), "Why Are Colored Stickers Sewn On The Towel");
+    EXPECT_EQ(info(), "Why Are Colored Stickers Sewn On The Towel");
     EXPECT_TRUE(hasDiary("Color Codes"));
     EXPECT_FALSE(hasRow("bathroomscenetowel", "Towel Numbers"));
     EXPECT_FALSE(hasRow("bathroomscene", "Towel"));
@@ -179,7 +179,7 @@ TEST_F(BathroomTest, RodsOpenThePanelOnlyWithTheClueAndThenStop) {
     raise(4, 1);
     EXPECT_EQ(newest("bathboxscene"), "completed");
     EXPECT_EQ(lastEffect(), "music/draweropen.mp3");
-    EXPECT_EQ(infoText(), "You Correctly Matched The Rails");
+    EXPECT_EQ(info(), "You Correctly Matched The Rails");
     EXPECT_FALSE(hasRow("bathboxscene", "Box"));
     EXPECT_FALSE(shownInScene("Box"));
     EXPECT_TRUE(shownInScene("bathboxopen"));

@@ -2,7 +2,7 @@
 
 class BedroomTest : public SceneHarness {
 protected:
-    std::string infoText() {
+    std::string info() {
         auto text = std::static_pointer_cast<eng::Text>(e().stage.find("infoText", false));
         return text && eng::hitTestable(*text) ? text->text() : std::string();
     }
@@ -65,7 +65,7 @@ TEST_F(BedroomTest, TheDrawerIsLockedUntilTheMirrorIsSolved) {
 TEST_F(BedroomTest, FlowerBaseOpensTheDrawerAndTheMirrorReturnsByItself) {
     useFlowerBase();
     // Everything is recorded at the use.
-    EXPECT_EQ(infoText(), "A Flower Impression Set Into The Dresser");
+    EXPECT_EQ(info(), "A Flower Impression Set Into The Dresser");
     EXPECT_FALSE(hasItem("Flower Base"));
     EXPECT_FALSE(hasRow("bedroommirrorscene", "Flower Impression"));
     EXPECT_FALSE(hasRow("bedroomscene", "Mirror Table"));
@@ -83,7 +83,7 @@ TEST_F(BedroomTest, FlowerBaseOpensTheDrawerAndTheMirrorReturnsByItself) {
     advance(1000);  // 2100 ms after the use
     EXPECT_TRUE(shownInScene("mirrordrawer"));
     EXPECT_EQ(lastEffect(), "music/draweropen.mp3");
-    EXPECT_EQ(infoText(), "Let's See What's Inside The Drawer");
+    EXPECT_EQ(info(), "Let's See What's Inside The Drawer");
     EXPECT_EQ(screenName(), "bedmirrorscene");
     advance(1300);
     EXPECT_EQ(screenName(), "bedroomscene");
@@ -113,7 +113,7 @@ TEST_F(BedroomTest, ReturnAfterTheFlowerBaseIsDroppedWhenThePlayerHasLeft) {
     int drawerSounds = plays("music/draweropen.mp3");
     advance(1600);  // 2100 ms after the use
     EXPECT_EQ(plays("music/draweropen.mp3"), drawerSounds + 1);
-    EXPECT_EQ(infoText(), "Let's See What's Inside The Drawer");
+    EXPECT_EQ(info(), "Let's See What's Inside The Drawer");
     advance(2000);
     EXPECT_EQ(screenName(), "bedpaintingscene");
 }

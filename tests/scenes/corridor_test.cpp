@@ -63,7 +63,7 @@ TEST_F(CorridorTest, OnlyTheLKeyOnTheStudyDoorOpensItAndATapNeverDoes) {
     EXPECT_FALSE(shown("Door Open"));
     tap("Door Close");
     EXPECT_EQ(lastEffect(), "music/cabinlocked.mp3");
-    EXPECT_EQ(infoText(), line(&game::LanguagePack::langLeftCorridorScene, "Door Close"));
+    EXPECT_EQ(info(), line(&game::LanguagePack::langLeftCorridorScene, "Door Close"));
     EXPECT_TRUE(hasRow("leftcorridorscene", "Door Close"));
     EXPECT_FALSE(shown("Door Open"));
 
@@ -87,7 +87,7 @@ TEST_F(CorridorTest, OnlyTheLKeyOnTheStudyDoorOpensItAndATapNeverDoes) {
     EXPECT_FALSE(hasRow("leftcorridorscene", "Door Close"));
     EXPECT_TRUE(shown("Door Open"));
     EXPECT_EQ(lastEffect(), "music/slidingdoor.mp3");
-    EXPECT_EQ(infoText(), success("Study Room Door"));
+    EXPECT_EQ(info(), success("Study Room Door"));
     EXPECT_EQ(status("leftcorridorscene"), "");
     enter("leftcorridorscene");
     EXPECT_TRUE(shown("Door Open"));
@@ -142,7 +142,7 @@ TEST_F(CorridorTest, TheCodeOpensTheStoreRoomDoorPutsTheClocksAwayAndReturnsByIt
     EXPECT_TRUE(g().store->selectStage("scene3leftclock").empty());
     EXPECT_TRUE(g().store->selectStage("scene3rightclock").empty());
     EXPECT_TRUE(shownInScene("codeboxdooropen"));
-    EXPECT_EQ(infoText(), success("Mid Corridor Door"));
+    EXPECT_EQ(info(), success("Mid Corridor Door"));
     // The buttons are dead until the scene returns by itself.
     tapAt(356, 240);
     expectLevels(240, 148, 332);

@@ -48,7 +48,7 @@ TEST_F(DiningTest, SilverKeyOpensTheAlmirahAndTheFlashlightWaitsUntilTaken) {
     EXPECT_TRUE(shownInScene("almirahopen"));
     EXPECT_TRUE(shown("Flashlight"));
     EXPECT_EQ(lastEffect(), "music/cabinopen.mp3");
-    EXPECT_EQ(infoText(), success("Dinning Room Almirah Opened"));
+    EXPECT_EQ(info(), success("Dinning Room Almirah Opened"));
     EXPECT_EQ(status("almirahscene"), "completed");
     go("downarrow");
     EXPECT_EQ(screenName(), "dinningscene");

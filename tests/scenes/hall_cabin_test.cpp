@@ -57,7 +57,7 @@ TEST_F(HallCabinTest, WithoutTheClueTheCodeBoxOnlyTellsThatTheCabinIsLocked) {
     EXPECT_FALSE(shown("Owl Statue"));
     for (int k = 0; k < 2; ++k) {
         tap("Code Box");
-        EXPECT_EQ(infoText(), line(&game::LanguagePack::langHallScene, "Cabin Scene"));
+        EXPECT_EQ(info(), line(&game::LanguagePack::langHallScene, "Cabin Scene"));
         // The tap went on to the cabin beneath, whose sound cut the click.
         EXPECT_EQ(lastEffect(), "music/cabinlocked.mp3");
         EXPECT_FALSE(inScene("cabinbtn1"));
@@ -104,7 +104,7 @@ TEST_F(HallCabinTest, ButtonsKeepTheirStatesAcrossVisitsAndTheRightPatternOpensT
     EXPECT_TRUE(shown("Owl Statue"));
     EXPECT_FALSE(inScene("cabinPanel"));
     EXPECT_EQ(lastEffect(), "music/cabinopen.mp3");
-    EXPECT_EQ(infoText(), success("Owl Statue Cabin Opened"));
+    EXPECT_EQ(info(), success("Owl Statue Cabin Opened"));
 
     // Coming back before the statue is taken: the open cabin and the statue, the lock gone.
     enter("cabinscene");
@@ -113,7 +113,7 @@ TEST_F(HallCabinTest, ButtonsKeepTheirStatesAcrossVisitsAndTheRightPatternOpensT
     EXPECT_FALSE(inScene("Code Box"));
     g().hud->closeItemTopPanel();
     tapAt(250, 300);  // the cabin's left side, away from the statue
-    EXPECT_EQ(infoText(), "");
+    EXPECT_EQ(info(), "");
 
     tap("Owl Statue");
     EXPECT_TRUE(hasItem("Owl Statue"));

@@ -3,19 +3,13 @@
 
 #include "tests/scenes/scene_harness.h"
 
-// What the tests of the house's ground and upper floor read besides the common harness: the info
-// panel's text, the loudness an effect was asked at, and stand-ins for rooms built elsewhere.
+// What the tests of the house's ground and upper floor read besides the common harness: lines,
+// the loudness an effect was asked at, boxes and the memory map.
 class HouseHarness : public SceneHarness {
 protected:
-    // The text the info panel shows now, or empty while it is hidden.
-    std::string infoText() {
-        auto text = std::dynamic_pointer_cast<eng::Text>(e().stage.find("infoText", false));
-        return text && eng::hitTestable(*text) ? text->text() : std::string();
-    }
     std::string line(game::PlaceOperation place, const std::string& name) {
         return (g().pack().*place)(name).value_or("");
     }
-    std::string success(const std::string& key) { return g().pack().successMessages(key).value_or(""); }
     // The volume the effects channel was set to for the last play of `path`; -1 if never played.
     float effectVolume(const std::string& path) {
         float volume = -1;
@@ -34,10 +28,6 @@ protected:
             e().scenes.registerScreen(module, [] { return std::make_shared<eng::Screen>(); });
     }
     int diaryRows(const std::string& entry) { return int(g().store->isBook(entry).size()); }
-    std::string status(const std::string& key) {
-        auto rows = g().store->getStatus(key);
-        return rows.empty() ? std::string() : rows.front().status;
-    }
     std::string box(const std::string& name, const std::string& key) {
         return g().boxes.read(name, key).value_or("");
     }

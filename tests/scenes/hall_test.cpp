@@ -27,7 +27,7 @@ TEST_F(HallTest, FirstVisitShowsTheClosedDoorAndEveryHotspotAndTheDoorOpensForGo
 
     tap("Door Close");
     EXPECT_EQ(lastEffect(), "music/slidingdoor.mp3");
-    EXPECT_EQ(infoText(), line(kHall, "Door Close"));
+    EXPECT_EQ(info(), line(kHall, "Door Close"));
     EXPECT_TRUE(shown("Door Open"));
     EXPECT_FALSE(hasRow("scene3", "Door Close"));
     enter("hallscene");
@@ -100,7 +100,7 @@ TEST_F(HallTest, RosesOpenTheJewelBoxAndTheGemstoneEmptiesTableAndPainting) {
     EXPECT_FALSE(shown("Vase"));
     EXPECT_EQ(lastEffect(), "music/complete.mp3");
     EXPECT_EQ(status("tableboxscene"), "completed");
-    EXPECT_EQ(infoText(), success("Ancient Box Unlocked"));
+    EXPECT_EQ(info(), success("Ancient Box Unlocked"));
     auto roses = inScene("tableroses");
     ASSERT_TRUE(roses);
     EXPECT_LT(roses->alpha, 0.1f);
@@ -134,7 +134,7 @@ TEST_F(HallTest, PaintingIsOnlyToLookAt) {
     give("Roses", "images/objects/welljungle/roses.png");
     enter("paintingscene");
     tap("Painting Scene");
-    EXPECT_EQ(infoText(), line(kHall, "Painting Scene"));
+    EXPECT_EQ(info(), line(kHall, "Painting Scene"));
     EXPECT_EQ(lastEffect(), "music/click.mp3");
     select("Roses");
     tap("Painting Scene");

@@ -70,7 +70,7 @@ TEST_F(KitchenTest, OnlyTheHandleOnTheBucketMendsIt) {
     EXPECT_FALSE(hasRow("kitchenscene", "Counter"));
     EXPECT_EQ(box("kitchenbucket", "bucket"), "Yes");
     EXPECT_EQ(lastEffect(), "music/complete.mp3");
-    EXPECT_EQ(infoText(), success("Bucket Fixed"));
+    EXPECT_EQ(info(), success("Bucket Fixed"));
     go("downarrow");
     EXPECT_EQ(screenName(), "kitchenscene");
     EXPECT_FALSE(inScene("Counter"));

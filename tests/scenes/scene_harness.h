@@ -127,6 +127,52 @@ protected:
         return object && eng::hitTestable(*object);
     }
     std::string lastEffect() const { return engine_->audio.pathOn(9); }
+    // How often a sound was started.
+    int plays(const std::string& path) {
+        int n = 0;
+        for (auto& ev : e().audio.events()) n += ev.kind == eng::AudioEvent::Play && ev.path == path;
+        return n;
+    }
+    // The text the info panel shows now, or empty while it is hidden.
+    std::string info() {
+        auto text = std::dynamic_pointer_cast<eng::Text>(e().stage.find("infoText", false));
+        return text && eng::hitTestable(*text) ? text->text() : std::string();
+    }
+    std::string success(const std::string& key) { return g().pack().successMessages(key).value_or("?"); }
+    std::string status(const std::string& key) {
+        auto records = g().store->getStatus(key);
+        return records.empty() ? std::string() : records.front().status;
+    }
+    int vibrations() { return e().fakeDevice().vibrations; }
+    // An item used on an object the way a player does it: its slot, then the object.
+    void use(const std::string& item, const std::string& target) {
+        select(item);
+        ASSERT_TRUE(g().activeSlot) << item;
+        tap(target);
+        advance(50);
+    }
+    // The same at a point of the target (where the open bar covers part of it).
+    void useAt(const std::string& item, float x, float y) {
+        select(item);
+        ASSERT_TRUE(g().activeSlot) << item;
+        tapAt(x, y);
+        advance(50);
+    }
+    // The image of the current scene drawn from that file, if any.
+    std::shared_ptr<eng::Image> picture(const std::string& path) {
+        auto screen = e().scenes.current();
+        if (!screen) return nullptr;
+        std::shared_ptr<eng::Image> found;
+        for (auto& child : screen->view().children()) {
+            auto image = std::dynamic_pointer_cast<eng::Image>(child);
+            if (image && image->path() == path && !image->removed()) found = image;
+        }
+        return found;
+    }
+    void back() {
+        tap("downarrow");
+        advance(1000);
+    }
 
     std::filesystem::path dir_;
     std::unique_ptr<eng::Engine> engine_;

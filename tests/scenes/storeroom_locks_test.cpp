@@ -93,7 +93,7 @@ TEST(StoreRoomColourCodeRulesTest, MovesAndWhatTheyStore) {
 
 class StoreRoomLockTest : public SceneHarness {
 protected:
-    std::string infoText() {
+    std::string info() {
         auto text = std::static_pointer_cast<eng::Text>(e().stage.find("infoText", false));
         return text && eng::hitTestable(*text) ? text->text() : std::string();
     }
@@ -183,7 +183,7 @@ TEST_F(StoreRoomLockTest, MidBoxSolvingTapRecordsTheOpeningAndLocksTheDials) {
     EXPECT_TRUE(shownInScene("midboxopen"));
     EXPECT_TRUE(shownInScene("Flower Base"));
     EXPECT_EQ(lastEffect(), "music/boxopen.mp3");
-    EXPECT_EQ(infoText(), "The Wooden Box Opens With The Correct Sequence");
+    EXPECT_EQ(info(), "The Wooden Box Opens With The Correct Sequence");
     tap("Flower Base");
     EXPECT_TRUE(hasItem("Flower Base"));
     EXPECT_FALSE(hasRow("storeroomscene", "Mid Box"));
@@ -201,7 +201,7 @@ TEST_F(StoreRoomLockTest, MidBoxLeftDuringTheSecondStillOpensAndShowsTheBoxNextT
     tap("downarrow");
     advance(1100);
     EXPECT_EQ(screenName(), "storeroomscene");
-    EXPECT_EQ(infoText(), "The Wooden Box Opens With The Correct Sequence");
+    EXPECT_EQ(info(), "The Wooden Box Opens With The Correct Sequence");
     EXPECT_TRUE(shownInScene("storemidopen"));
     enter("midboxscene");
     EXPECT_FALSE(inScene("dial1"));
@@ -231,7 +231,7 @@ TEST_F(StoreRoomLockTest, SharpKnifeCutsTheStringAndUncoversTheCodePanel) {
     EXPECT_FALSE(shownInScene("Panel Box"));
     EXPECT_TRUE(shownInScene("wallboxplankopen"));
     EXPECT_EQ(lastEffect(), "music/ropecut.mp3");
-    EXPECT_EQ(infoText(), "You Cut The String With A Knife");
+    EXPECT_EQ(info(), "You Cut The String With A Knife");
     EXPECT_EQ(digits(), "000");
     EXPECT_FLOAT_EQ(inScene("val2")->x, 399 + 19);
     enter("storeroomscene");
@@ -299,7 +299,7 @@ TEST_F(StoreRoomLockTest, TheCodeOpensTheCabinetAndItsButtonOpensTheLongCabin) {
     EXPECT_EQ(screenName(), "storeroomscene");
     EXPECT_FALSE(g().cabinOpen);
     advance(800);
-    EXPECT_EQ(infoText(), "This Seems To Be The Way To The Backyard");
+    EXPECT_EQ(info(), "This Seems To Be The Way To The Backyard");
     EXPECT_TRUE(shownInScene("storecabinopeng"));
     EXPECT_TRUE(shownInScene("longcabinopen"));
 }

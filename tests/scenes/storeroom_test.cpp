@@ -2,7 +2,7 @@
 
 class StoreRoomTest : public SceneHarness {
 protected:
-    std::string infoText() {
+    std::string info() {
         auto text = std::static_pointer_cast<eng::Text>(e().stage.find("infoText", false));
         return text && eng::hitTestable(*text) ? text->text() : std::string();
     }
@@ -117,12 +117,12 @@ TEST_F(StoreRoomTest, RightAfterTheCabinButtonTheLongCabinTextShowsOnce) {
     ASSERT_TRUE(e().scenes.show("storeroomscene", eng::Effect::None));
     EXPECT_FALSE(g().cabinOpen);
     advance(700);
-    EXPECT_NE(infoText(), "This Seems To Be The Way To The Backyard");
+    EXPECT_NE(info(), "This Seems To Be The Way To The Backyard");
     advance(200);
-    EXPECT_EQ(infoText(), "This Seems To Be The Way To The Backyard");
+    EXPECT_EQ(info(), "This Seems To Be The Way To The Backyard");
     g().hud->closeItemTopPanel();
     enter("storeroomscene");
-    EXPECT_EQ(infoText(), "");
+    EXPECT_EQ(info(), "");
 }
 
 TEST_F(StoreRoomTest, BoxItemsOnTheStoreRoomsOwnObjectsAreWrong) {
@@ -178,7 +178,7 @@ TEST_P(StoreRoomItemBoxTest, TheKeyOpensTheBoxAndThePrizeEmptiesIt) {
     EXPECT_TRUE(shownInScene(c.opened));
     EXPECT_TRUE(shownInScene(c.prize));
     EXPECT_EQ(lastEffect(), c.lastSound);
-    EXPECT_EQ(infoText(), c.text);
+    EXPECT_EQ(info(), c.text);
 
     // Left without the prize: the next visit shows the open box with the prize in front.
     enter(c.module);

@@ -2,7 +2,7 @@
 
 class StudyTest : public SceneHarness {
 protected:
-    std::string infoText() {
+    std::string info() {
         auto text = std::static_pointer_cast<eng::Text>(e().stage.find("infoText", false));
         return text && eng::hitTestable(*text) ? text->text() : std::string();
     }
@@ -26,7 +26,7 @@ TEST_F(StudyTest, StudyIsARoomWhoseTableIsTheOnlyWayOn) {
     EXPECT_FALSE(g().store->selectMemoryMapOnScene("studyscene").empty());
     tap("Book Cabin");
     advance(400);
-    EXPECT_EQ(infoText(), "Some Files Are There");
+    EXPECT_EQ(info(), "Some Files Are There");
     EXPECT_EQ(screenName(), "studyscene");
     tap("Study Table");
     advance(400);
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Study, StudyTableOrderTest,
 TEST_F(StudyTest, CodeBlockHidesTheBackButtonWhileTheClueIsCopied) {
     enter("studytablescene");
     tap("Code Block");
-    EXPECT_EQ(infoText(), "These Strokes Are Drawn In A Sequence");
+    EXPECT_EQ(info(), "These Strokes Are Drawn In A Sequence");
     EXPECT_FALSE(hasRow("studyscenetable", "Code Block"));
     EXPECT_FALSE(shownInScene("Code Block"));
     EXPECT_FALSE(shown("downarrow"));
