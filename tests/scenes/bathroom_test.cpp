@@ -61,14 +61,6 @@ TEST(BathroomRodRulesTest, DroppingLeavesAnOpenPanelAlone) {
 
 class BathroomTest : public SceneHarness {
 protected:
-    std::string info() {
-        auto text = std::static_pointer_cast<eng::Text>(e().stage.find("infoText", false));
-        return text && eng::hitTestable(*text) ? text->text() : std::string();
-    }
-    std::string newest(const std::string& key) {
-        auto records = g().store->getStatus(key);
-        return records.empty() ? std::string() : records.front().status;
-    }
     void raise(int rod, int times) {
         for (int i = 0; i < times; ++i) tap("rod" + std::to_string(rod));
     }
@@ -170,14 +162,14 @@ TEST_F(BathroomTest, RodsOpenThePanelOnlyWithTheClueAndThenStop) {
     solveRods();
     EXPECT_EQ(rodLevels(), (std::vector<int>{3, 1, 4, 2}));
     EXPECT_EQ(lastEffect(), "music/ropesound.mp3");
-    EXPECT_EQ(newest("bathboxscene"), "");
+    EXPECT_EQ(status("bathboxscene"), "");
     EXPECT_TRUE(shownInScene("Box"));
 
     addDiary("Bathroom Rods");
     raise(4, 3);
-    EXPECT_EQ(newest("bathboxscene"), "");
+    EXPECT_EQ(status("bathboxscene"), "");
     raise(4, 1);
-    EXPECT_EQ(newest("bathboxscene"), "completed");
+    EXPECT_EQ(status("bathboxscene"), "completed");
     EXPECT_EQ(lastEffect(), "music/draweropen.mp3");
     EXPECT_EQ(info(), "You Correctly Matched The Rails");
     EXPECT_FALSE(hasRow("bathboxscene", "Box"));

@@ -2,15 +2,6 @@
 
 class BedroomTest : public SceneHarness {
 protected:
-    std::string info() {
-        auto text = std::static_pointer_cast<eng::Text>(e().stage.find("infoText", false));
-        return text && eng::hitTestable(*text) ? text->text() : std::string();
-    }
-    int plays(const std::string& path) {
-        int n = 0;
-        for (auto& ev : e().audio.events()) n += ev.kind == eng::AudioEvent::Play && ev.path == path;
-        return n;
-    }
     void useFlowerBase() {
         give("Flower Base", "images/objects/store/flowerbase.png");
         enter("bedmirrorscene");

@@ -93,19 +93,6 @@ TEST(StoreRoomColourCodeRulesTest, MovesAndWhatTheyStore) {
 
 class StoreRoomLockTest : public SceneHarness {
 protected:
-    std::string info() {
-        auto text = std::static_pointer_cast<eng::Text>(e().stage.find("infoText", false));
-        return text && eng::hitTestable(*text) ? text->text() : std::string();
-    }
-    int plays(const std::string& path) {
-        int n = 0;
-        for (auto& ev : e().audio.events()) n += ev.kind == eng::AudioEvent::Play && ev.path == path;
-        return n;
-    }
-    std::string newest(const std::string& key) {
-        auto records = g().store->getStatus(key);
-        return records.empty() ? std::string() : records.front().status;
-    }
     std::string dialImage(int dial) {
         auto picture = std::static_pointer_cast<eng::Image>(inScene("dial" + std::to_string(dial)));
         return picture ? picture->path() : std::string();
@@ -151,7 +138,7 @@ TEST_F(StoreRoomLockTest, MidBoxDialsStartAtTheFirstAnimalOnEveryVisit) {
     turn(2, 1);
     turn(3, 2);  // the answer, but the diary lacks the clue
     advance(1500);
-    EXPECT_EQ(newest("midboxscene"), "");
+    EXPECT_EQ(status("midboxscene"), "");
     EXPECT_TRUE(hasRow("midboxscene", "Mid Box Scene"));
     enter("midboxscene");
     for (int d = 1; d <= 3; ++d) EXPECT_EQ(dialImage(d), "images/objects/store/animals/animal1.png");
@@ -169,7 +156,7 @@ TEST_F(StoreRoomLockTest, MidBoxSolvingTapRecordsTheOpeningAndLocksTheDials) {
     turn(3, 2);
     turn(1, 3);
     EXPECT_EQ(lastEffect(), "music/complete.mp3");
-    EXPECT_EQ(newest("midboxscene"), "completed");
+    EXPECT_EQ(status("midboxscene"), "completed");
     EXPECT_FALSE(hasRow("midboxscene", "Mid Box Scene"));
     int animals = plays("music/animal1.mp3");
     tapAt(244, 291);
@@ -227,7 +214,7 @@ TEST_F(StoreRoomLockTest, SharpKnifeCutsTheStringAndUncoversTheCodePanel) {
     tap("Panel Box");
     EXPECT_FALSE(hasItem("Sharp Knife"));
     EXPECT_FALSE(hasRow("wallboxscene", "Panel Box"));
-    EXPECT_EQ(newest("wallboxscene"), "PlankOpen");
+    EXPECT_EQ(status("wallboxscene"), "PlankOpen");
     EXPECT_FALSE(shownInScene("Panel Box"));
     EXPECT_TRUE(shownInScene("wallboxplankopen"));
     EXPECT_EQ(lastEffect(), "music/ropecut.mp3");
@@ -247,7 +234,7 @@ TEST_F(StoreRoomLockTest, DigitsAreKeptOnlyOnceTheColourClueIsInTheDiary) {
     EXPECT_EQ(digits(), "863");
     EXPECT_EQ(storedDigits(), "763");
     advance(1500);
-    EXPECT_EQ(newest("wallboxscene"), "PlankOpen");
+    EXPECT_EQ(status("wallboxscene"), "PlankOpen");
     enter("wallboxscene");
     EXPECT_EQ(digits(), "763");
 
@@ -266,7 +253,7 @@ TEST_F(StoreRoomLockTest, TheCodeOpensTheCabinetAndItsButtonOpensTheLongCabin) {
     enter("wallboxscene");
     press(1);
     EXPECT_EQ(storedDigits(), "863");
-    EXPECT_EQ(newest("wallboxscene"), "completedR");
+    EXPECT_EQ(status("wallboxscene"), "completedR");
     EXPECT_FALSE(hasRow("wallboxscene", "Wall Box Scene"));
     EXPECT_FALSE(shownInScene("Wall Box Scene"));
     int clicks = plays("music/colorclick.mp3");
@@ -291,8 +278,8 @@ TEST_F(StoreRoomLockTest, TheCodeOpensTheCabinetAndItsButtonOpensTheLongCabin) {
     EXPECT_EQ(lastEffect(), "music/click.mp3");
     EXPECT_FALSE(hasRow("storeroomscene", "Wall Box"));
     EXPECT_FALSE(hasRow("storeroomscene", "Long Cabin"));
-    EXPECT_EQ(newest("longcabinscene"), "completed");
-    EXPECT_EQ(newest("wallboxscene"), "completedG");
+    EXPECT_EQ(status("longcabinscene"), "completed");
+    EXPECT_EQ(status("wallboxscene"), "completedG");
     advance(1900);
     EXPECT_EQ(screenName(), "wallboxscene");
     advance(200);

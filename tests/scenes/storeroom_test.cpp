@@ -2,15 +2,6 @@
 
 class StoreRoomTest : public SceneHarness {
 protected:
-    std::string info() {
-        auto text = std::static_pointer_cast<eng::Text>(e().stage.find("infoText", false));
-        return text && eng::hitTestable(*text) ? text->text() : std::string();
-    }
-    int plays(const std::string& path) {
-        int n = 0;
-        for (auto& ev : e().audio.events()) n += ev.kind == eng::AudioEvent::Play && ev.path == path;
-        return n;
-    }
     void status(const std::string& key, const std::string& word) { g().store->createStatus(key, word); }
     // The cabin button's outcome, as the wall box leaves it.
     void cabinButtonPressed() {

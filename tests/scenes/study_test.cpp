@@ -2,10 +2,6 @@
 
 class StudyTest : public SceneHarness {
 protected:
-    std::string info() {
-        auto text = std::static_pointer_cast<eng::Text>(e().stage.find("infoText", false));
-        return text && eng::hitTestable(*text) ? text->text() : std::string();
-    }
     void readCode() {
         tap("Code Block");
         advance(3100);  // the capture's block
