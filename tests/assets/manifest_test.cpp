@@ -106,6 +106,17 @@ TEST(ManifestFiles, EverySoundIsGeneratedInTheFormatItsExtensionNames) {
     EXPECT_TRUE(problems.empty()) << problems;
 }
 
+// Pictures the game means to look alike: the symbol door's three pairs.
+const std::set<std::pair<std::string, std::string>> kMeantAlike = {
+    {"images/objects/stonecave/ancient/piece1.png", "images/objects/stonecave/ancient/piece11.png"},
+    {"images/objects/stonecave/ancient/piece4.png", "images/objects/stonecave/ancient/piece6.png"},
+    {"images/objects/stonecave/ancient/piece5.png", "images/objects/stonecave/ancient/piece12.png"},
+};
+
+bool meantAlike(const std::string& a, const std::string& b) {
+    return kMeantAlike.count({a, b}) || kMeantAlike.count({b, a});
+}
+
 // Two different files with the same bytes would mean two things look or sound the same.
 TEST(ManifestFiles, NoTwoGeneratedFilesAreAlike) {
     std::map<std::string, std::string> firstWithContent;
@@ -117,7 +128,7 @@ TEST(ManifestFiles, NoTwoGeneratedFilesAreAlike) {
         std::string bytes(size, '\0');
         std::ifstream(kBuildDir / row.path, std::ios::binary).read(bytes.data(), std::streamsize(size));
         auto [it, fresh] = firstWithContent.emplace(std::move(bytes), row.path);
-        if (!fresh) problems.add(row.path + " is the same file as " + it->second);
+        if (!fresh && !meantAlike(row.path, it->second)) problems.add(row.path + " is the same file as " + it->second);
     }
     EXPECT_TRUE(problems.empty()) << problems;
 }
