@@ -17,6 +17,7 @@ sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import asset_manifest  # noqa: E402
+import sounds  # noqa: E402
 import svg_art  # noqa: E402
 
 GENERATOR_FILES = sorted(Path(__file__).resolve().parent.glob("*.py"))
@@ -24,6 +25,10 @@ GENERATOR_FILES = sorted(Path(__file__).resolve().parent.glob("*.py"))
 # Which images were last made from a drawn source and which from a placeholder, so that adding
 # or deleting a source remakes the row whatever the files' times say.
 ORIGINS_FILE = ".asset-origins.json"
+
+# What each sound was last made from (sounds.fingerprint): a sound is made again only when its
+# recipe, the synthesiser or its manifest row changed.
+SOUND_INPUTS_FILE = ".sound-inputs.json"
 
 
 def _outdated(row, out_root, newest_source):
@@ -34,12 +39,19 @@ def _outdated(row, out_root, newest_source):
     return False
 
 
-def _load_origins(out_root):
+def _load_origins(out_root, name=ORIGINS_FILE):
     try:
-        origins = json.loads((out_root / ORIGINS_FILE).read_text(encoding="utf-8"))
+        origins = json.loads((out_root / name).read_text(encoding="utf-8"))
     except (OSError, ValueError):
         return {}
     return origins if isinstance(origins, dict) else {}
+
+
+def _sound_input(row):
+    try:
+        return sounds.fingerprint(row)
+    except sounds.NoRecipe:
+        return None  # always made, so the build reports the missing recipe
 
 
 def _origin(row):
@@ -60,9 +72,14 @@ def _image_newest(row, manifest_time, newest_generator, force):
         return float("inf")  # the build reports the fault
 
 
+def _sound_stale(row, out_root, sound_inputs, force):
+    made_from = sound_inputs.get(row.path)
+    return force or made_from is None or made_from != _sound_input(row) or not (out_root / row.path).exists()
+
+
 def _stale(row, out_root, newest_source, origins, manifest_time, force):
     if row.is_sound:
-        return _outdated(row, out_root, newest_source)
+        return _sound_stale(row, out_root, origins, force)
     if origins.get(row.path) != _origin(row):
         return True
     return _outdated(row, out_root, _image_newest(row, manifest_time, newest_source, force))
@@ -82,8 +99,10 @@ def _write_atomically(destination, writer):
 def _build(job):
     row, out_root, lame = job
     if row.is_sound:
-        import placeholder_sounds
-        _write_atomically(out_root / row.path, lambda f: placeholder_sounds.write(row, f, lame))
+        try:
+            _write_atomically(out_root / row.path, lambda f: sounds.write(row, f, lame))
+        except sounds.NoRecipe as error:
+            return row.path, str(error)
         return row.path, None
     source = svg_art.source_for(row)
     if source is not None:
@@ -130,11 +149,14 @@ def main(argv=None):
         print(f"generate.py: {svg_art.RENDERER} is not installed (Debian package librsvg2-bin)", file=sys.stderr)
         return 1
     origins = _load_origins(args.out)
+    sound_inputs = _load_origins(args.out, SOUND_INPUTS_FILE)
     manifest_time = args.manifest.stat().st_mtime
-    todo = sorted((r for r in rows if _stale(r, args.out, newest, origins, manifest_time, args.force)),
+    todo = sorted((r for r in rows if _stale(r, args.out, newest, sound_inputs if r.is_sound else origins,
+                                             manifest_time, args.force)),
                   key=_cost, reverse=True)
     by_path = {r.path: r for r in rows}
     origins = {p: o for p, o in origins.items() if p in by_path and not by_path[p].is_sound}
+    sound_inputs = {p: i for p, i in sound_inputs.items() if p in by_path and by_path[p].is_sound}
     failures = []
     if todo:
         with multiprocessing.Pool(max(1, min(args.jobs, len(todo)))) as pool:
@@ -142,10 +164,14 @@ def main(argv=None):
                 if failure:
                     failures.append(failure)
                     origins.pop(path, None)  # made again on the next build
-                elif not by_path[path].is_sound:
+                    sound_inputs.pop(path, None)
+                elif by_path[path].is_sound:
+                    sound_inputs[path] = _sound_input(by_path[path])
+                else:
                     origins[path] = _origin(by_path[path])
     args.out.mkdir(parents=True, exist_ok=True)
     (args.out / ORIGINS_FILE).write_text(json.dumps(origins, indent=0, sort_keys=True), encoding="utf-8")
+    (args.out / SOUND_INPUTS_FILE).write_text(json.dumps(sound_inputs, indent=0, sort_keys=True), encoding="utf-8")
     files = sum(len(r.outputs()) for r in todo)
     print(f"assets: {len(rows)} manifest rows, {len(todo)} rebuilt ({files} files) "
           f"in {time.monotonic() - started:.1f} s")
