@@ -23,6 +23,10 @@ _HERE = Path(__file__).resolve().parent
 _SHARED = [Path(synth.__file__).resolve(), _HERE / "__init__.py", _HERE / "registry.py", _HERE / "parts.py"]
 
 
+ONSET = 0.0005  # seconds
+TAIL = 0.03
+
+
 class NoRecipe(LookupError):
     pass
 
@@ -41,7 +45,8 @@ def render(row):
     rnd = random.Random(zlib.crc32(row.stem.encode()))
     samples = r.make(row.seconds, rnd)
     if not r.loop:
-        samples = synth.fit(samples, row.seconds)
+        # A one-shot starts from silence and its room's echo has died by the end of the file.
+        samples = synth.fade(synth.fit(samples, row.seconds), ONSET, TAIL)
     return synth.normalise(samples, r.level)
 
 

@@ -51,7 +51,7 @@ def rope_creak(seconds, rnd):
 def statue_move(seconds, rnd):
     """A heavy stone statue dragged over stone: a rough grinding with grit crunching beneath it, and
     a thud as it stops."""
-    drag = 1.35
+    drag = 1.25
     grind = synth.lowpass(synth.noise(drag, rnd, "brown"), 700)
     roughness = synth.lowpass(synth.noise(drag, rnd), 30)
     roughness = synth.normalise(roughness, 1.0)
@@ -62,9 +62,9 @@ def statue_move(seconds, rnd):
     effort = synth.envelope([(0, 0.0), (0.15, 1.0), (0.7, 0.8), (1.1, 1.0), (drag, 0.0)], drag)
     track = synth.Track(seconds)
     track.add(0.0, synth.multiply(body, effort))
-    track.add(1.33, knock(rnd, [(f * 0.4, g, tc * 2) for f, g, tc in STONE], 0.15, thump=1.0, contact=0.3,
+    track.add(1.23, knock(rnd, [(f * 0.4, g, tc * 2) for f, g, tc in STONE], 0.15, thump=1.0, contact=0.3,
                           brightness=2000), 0.7)
-    return synth.reverb(track.samples, decay=1.5, mix=0.25)
+    return synth.reverb(track.samples, decay=1.0, mix=0.22)
 
 
 @recipe("statueclick")

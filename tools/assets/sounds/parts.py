@@ -43,11 +43,12 @@ def damped(freq, seconds, time_constant, phase=0.0):
     return list(map(operator.mul, synth.osc(freq, seconds, phase=phase), ring))
 
 
-def modes(seconds, spectrum, rnd=None):
-    """A sum of modes, spectrum = [(freq, gain, time constant)]."""
+def modes(seconds, spectrum):
+    """A sum of modes, spectrum = [(freq, gain, time constant)]. Each starts at rest, as a struck
+    body does, so a hit never steps out of silence."""
     out = [0.0] * count(seconds)
     for freq, gain, tc in spectrum:
-        ring = damped(freq, seconds, tc, rnd.random() if rnd else 0.25)
+        ring = damped(freq, seconds, tc)
         out = list(map(operator.add, out, synth.scale(ring, gain)))
     return out
 
@@ -63,7 +64,7 @@ def knock(rnd, body, seconds=0.25, thump=0.0, contact=0.3, brightness=5000.0):
     thump. body = [(freq, gain, time constant)]; the modes are slightly detuned each time, as no
     two knocks are alike."""
     spectrum = [(f * (1 + rnd.uniform(-0.02, 0.02)), g, tc) for f, g, tc in body]
-    out = synth.add(modes(seconds, spectrum, rnd), synth.scale(tick(rnd, 0.006, brightness), contact))
+    out = synth.add(modes(seconds, spectrum), synth.scale(tick(rnd, 0.006, brightness), contact))
     if thump:
         low = synth.multiply(synth.osc([(0, 110.0), (0.06, 55.0)], seconds), synth.percussive(seconds, 0.001, 0.04))
         out = synth.add(out, synth.scale(low, thump))
