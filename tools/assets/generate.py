@@ -20,7 +20,8 @@ import asset_manifest  # noqa: E402
 import sounds  # noqa: E402
 import svg_art  # noqa: E402
 
-GENERATOR_FILES = sorted(Path(__file__).resolve().parent.glob("*.py"))
+# The synthesiser makes only sounds, which keep their own record of what they were made from.
+GENERATOR_FILES = sorted(p for p in Path(__file__).resolve().parent.glob("*.py") if p.name != "synth.py")
 
 # Which images were last made from a drawn source and which from a placeholder, so that adding
 # or deleting a source remakes the row whatever the files' times say.
