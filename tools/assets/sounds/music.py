@@ -60,6 +60,7 @@ MENU_CHORDS = [  # pad voicing, bass
     ("D3 F3 A3 E4", "D2"), ("Bb2 D3 F3 A3", "Bb1"), ("G2 Bb2 D3 A3", "G1"), ("A2 D3 E3 A3", "A1"),
     ("D3 F3 A3 C4", "D2"), ("C3 F3 A3 C4", "C2"), ("Bb2 D3 F3 E4", "Bb1"), ("A2 C#3 G3 E4", "A1"),
 ]
+MENU_RESOLUTION = "A2 C#3 E3 A3"
 MENU_BELLS = ([0, None, 2, 1, None, 3, 2, None], [None, 1, 3, None, 2, None, 1, 0])
 MENU_MELODY = "A4:2 G4:1 F4:1 E4:1.5 F4:.5 C4:2 D4:1 E4:1 F4:1 A4:1 G4:2 E4:1 C#4:1 D4:3 -:1"
 
@@ -70,23 +71,23 @@ def menu_music(seconds, rnd):
     bar = score.seconds(4)
     for k, (chord, root) in enumerate(MENU_CHORDS):
         first = k * 4
-        tones = _notes(chord)
+        tones = halves = _notes(chord)
         if k == 3:  # the suspension resolves halfway through the bar
-            for note in tones:
-                score.play("pad", first, pad_voice(note, round(bar / 2 + 0.6, 2), 1.0, 0.9), 0.5)
-            tones = _notes("A2 C#3 E3 A3")
-            for note in tones:
-                score.play("pad", first + 2, pad_voice(note, round(bar / 2 + 1.2, 2), 0.6, 1.2), 0.5)
+            halves = _notes(MENU_RESOLUTION)
+            for half, notes in enumerate((tones, halves)):
+                for note in notes:
+                    score.play("pad", first + 2 * half, pad_voice(note, round(bar / 2 + 1.0, 2), 0.8, 1.0), 0.5)
         else:
             for note in tones:
                 score.play("pad", first, pad_voice(note, round(bar + 1.2, 2), 1.2, 1.4), 0.5)
         score.play("bass", first, pad_voice(root, round(bar + 1.0, 2), 1.0, 1.2, "sine", 0.0), 0.9)
         for step, index in enumerate(MENU_BELLS[k % 2]):
             if index is not None:  # the chord's own notes an octave up
-                note = midi(tones[index % len(tones)]) + 12
+                notes = tones if step < 4 else halves
+                note = midi(notes[index % len(notes)]) + 12
                 score.play("bells", first + step * 0.5, struck(note, 2.6, 1.6, CELESTA), 0.5, loose=0.008)
     score.melody("lead", 4, MENU_MELODY, flute, 0.55)
-    levels = {"pad": 0.22, "bass": 0.35, "bells": 0.26, "lead": 0.3}
+    levels = {"pad": 0.22, "bass": 0.14, "bells": 0.24, "lead": 0.42}
     score.buses["pad"].samples = _soft(score.bus("pad"), 900)
     return _mix(score, levels, {"decay": 3.2, "size": 1.3, "mix": 0.38})
 
@@ -97,7 +98,7 @@ def menu_music(seconds, rnd):
 
 GAME_CHORDS = [
     ("G3 B3 D4 G4", "G2"), ("F#3 A3 D4 F#4", "F#2"), ("E3 G3 B3 E4", "E2"), ("C3 G3 D4 E4", "C2"),
-    ("G3 B3 D4 G4", "G2"), ("D3 F#3 A3 D4", "D2"), ("C3 E3 G3 C4", "C2"), ("D3 G3 A3 D4", "D2"),
+    ("G3 B3 D4 G4", "G2"), ("D3 F#3 A3 D4", "D2"), ("C3 E3 G3 C4", "C2"), ("D3 F#3 A3 D4", "D2"),
     ("E3 G3 B3 E4", "E2"), ("C3 E3 G3 C4", "C2"), ("D3 G3 B3 D4", "D2"), ("D3 F#3 A3 C4", "D2"),
 ]
 GAME_MOTIF = "D5:1.5 G5:.5 -:2 F#5:1.5 A5:.5 -:2 G5:1.5 B5:.5 -:2 E5:1.5 G5:.5 -:2"
@@ -131,7 +132,7 @@ def game_music(seconds, rnd):
     score.melody("motif", 0, GAME_MOTIF, lambda note, s: struck(note, s + 1.0, 1.2, CELESTA), 0.4)
     score.melody("lead", 4, GAME_MELODY, flute, 0.55)
     score.buses["pad"].samples = _soft(score.bus("pad"), 1200)
-    levels = {"harp": 0.3, "pad": 0.12, "bass": 0.3, "drums": 0.22, "motif": 0.2, "lead": 0.3}
+    levels = {"harp": 0.3, "pad": 0.12, "bass": 0.22, "drums": 0.25, "motif": 0.25, "lead": 0.45}
     return _mix(score, levels, {"decay": 1.8, "mix": 0.25})
 
 
@@ -156,8 +157,10 @@ END_CHORDS = [
     ("F3 A3 C4 F4", "F2"), ("E3 G3 C4 E4", "E2"), ("D3 F3 A3 D4", "D2"), ("Bb2 D3 F3 Bb3", "Bb1"),
     ("A2 C3 F3 A3", "A1"), ("G2 Bb2 D3 F3", "G1"), ("C3 E3 G3 Bb3", "C2"), ("F3 A3 C4 F4", "F2"),
 ]
+END_SUSPENSION = "C3 F3 G3 C4"
+END_OPEN_FIFTH = "C3 G3 Bb3"  # the strings hold under both halves of the bar
 END_MELODY = ("A4:1 C5:1 F5:2 E5:1.5 D5:.5 C5:2 D5:1 F5:1 A5:2 G5:1.5 F5:.5 D5:2 "
-              "C5:1 F5:1 A5:1.5 G5:.5 F5:1 D5:1 Bb4:2 C5:1 E5:1 G5:1 Bb5:1 A5:3 -:1")
+              "C5:1 F5:1 A5:1.5 G5:.5 F5:1 D5:1 Bb4:2 C5:1 F5:1 E5:1 G5:1 A5:3 -:1")
 
 
 @recipe("endmusic", loop=True, level=0.8, bitrate=96)
@@ -168,7 +171,7 @@ def ending_music(seconds, rnd):
         first = k * 4
         tones = _notes(chord)
         if k == 6:  # a suspended fourth first, then the dominant that leads home
-            suspended = _notes("C3 F3 G3 C4")
+            suspended = _notes(END_SUSPENSION)
             for step, note in enumerate(arpeggio_cycle(suspended, 4)):
                 score.play("piano", first + step * 0.5, soft_piano(note, 2.0), 0.5, loose=0.008)
             for step, note in enumerate(arpeggio_cycle(tones, 4)):
@@ -177,12 +180,12 @@ def ending_music(seconds, rnd):
             for step, note in enumerate(arpeggio_cycle(tones, 8)):
                 score.play("piano", first + step * 0.5, soft_piano(note, 2.0), 0.55 if step % 4 == 0 else 0.42,
                            loose=0.008)
-        for note in tones:
+        for note in (tones if k != 6 else _notes(END_OPEN_FIFTH)):
             score.play("strings", first, pad_voice(note, round(bar + 1.0, 2), 0.8, 1.2, "saw", 0.005), 0.35)
         score.play("cello", first, pad_voice(root, round(bar + 0.6, 2), 0.3, 0.8, "saw", 0.002), 0.7)
     score.melody("lead", 0, END_MELODY, flute, 0.6)
     score.buses["strings"].samples = _soft(score.bus("strings"), 1500)
     score.buses["cello"].samples = _soft(score.bus("cello"), 700)
-    levels = {"piano": 0.3, "strings": 0.14, "cello": 0.3, "lead": 0.3}
+    levels = {"piano": 0.3, "strings": 0.16, "cello": 0.26, "lead": 0.4}
     return _mix(score, levels, {"decay": 2.4, "mix": 0.3, "damping": 0.45})
 

@@ -80,7 +80,7 @@ def water_drops(seconds, rnd):
         if rnd.random() < 0.4:  # a smaller droplet thrown back up
             track.add(t + rnd.uniform(0.06, 0.12), _water_drop(rnd, rnd.uniform(1400, 2000), 0.5), 0.3)
         t += rnd.uniform(0.4, 0.75)
-    return synth.reverb(track.samples, decay=1.1, mix=0.35, predelay=0.012)
+    return synth.reverb(track.samples, decay=0.8, mix=0.25, predelay=0.012)
 
 
 @recipe("wind")

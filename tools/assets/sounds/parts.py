@@ -213,8 +213,8 @@ def flute(note, seconds, attack=0.08):
 def pad_voice(note, seconds, attack=0.6, release=0.8, shape="saw", detune=0.004):
     """One pad note: two slightly detuned oscillators, slow to rise and fall."""
     f = hz(note)
-    a = synth.osc(f * (1 - detune), seconds, shape, phase=0.1)
-    b = synth.osc(f * (1 + detune), seconds, shape, phase=0.6)
+    a = synth.osc(f * (1 - detune), seconds, shape)
+    b = synth.osc(f * (1 + detune), seconds, shape, phase=0.25)  # never in opposition, even undetuned
     env = synth.adsr(seconds, attack, 0.3, 0.85, release)
     return tuple(synth.multiply(synth.add(a, b), env))
 
