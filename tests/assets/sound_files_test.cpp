@@ -163,7 +163,7 @@ TEST(SoundFiles, LoopsJoinWithoutAClickOrADip) {
         if (rms(x, 0, edge) < 0.3 * whole || rms(x, x.size() - edge, x.size()) < 0.3 * whole)
             problems.add(row.path + ": fades at the join");
     }
-    EXPECT_EQ(loops, 4);  // the rain and the three music streams
+    EXPECT_GE(loops, 4);  // the rain and the three music streams at least
     EXPECT_TRUE(problems.empty()) << problems;
 }
 

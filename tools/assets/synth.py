@@ -71,11 +71,6 @@ def _per_sample(value, n, exponential):
     return values + [values[-1]] * (n - len(values))
 
 
-def glide(f0, f1, seconds, start=0.0):
-    """Breakpoints for a pitch that holds f0 until start and then slides to f1 by the end."""
-    return [(0.0, f0), (start, f0), (seconds, f1)]
-
-
 # ---------------------------------------------------------------------------------------------
 # Envelopes
 
@@ -128,7 +123,7 @@ def _table(shape, top_frequency):
     """The shape's single cycle holding only harmonics below Nyquist at the highest pitch it plays,
     so gliding saws and squares do not alias."""
     room = max(1, int(NYQUIST * 0.9 / max(1.0, top_frequency)))
-    harmonics = max(s for s in _HARMONIC_STEPS if s <= room) if room >= 1 else 1
+    harmonics = max(s for s in _HARMONIC_STEPS if s <= room)
     key = (shape, harmonics)
     if key not in _tables:
         amplitude = _SHAPES[shape]
@@ -168,34 +163,6 @@ def osc(freq, seconds, shape="sine", phase=0.0, vibrato=None):
     return [table[int(p) & _MASK] for p in itertools.islice(phases, n)]
 
 
-def fm(carrier, ratio, index, seconds, index_curve=None):
-    """Two-operator FM (bells, metal): a sine carrier phase-modulated by a sine at carrier*ratio;
-    index_curve scales the modulation index over time (for a bright strike that mellows)."""
-    n = count(seconds)
-    wc = TAU * carrier / RATE
-    wm = wc * ratio
-    if index_curve is None:
-        return [math.sin(wc * i + index * math.sin(wm * i)) for i in range(n)]
-    return [math.sin(wc * i + index * e * math.sin(wm * i)) for i, e in zip(range(n), index_curve)]
-
-
-def partials(freq, seconds, spectrum, rnd=None):
-    """Additive tone: spectrum is [(ratio, amplitude, decay time constant s)], each partial a sine
-    with its own exponential decay, as a struck bar, bell or string sounds."""
-    n = count(seconds)
-    out = [0.0] * n
-    for ratio, amplitude, tc in spectrum:
-        f = freq * ratio
-        if f >= NYQUIST * 0.95:
-            continue
-        w = TAU * f / RATE
-        ph = rnd.random() * TAU if rnd else 0.0
-        k = math.exp(-1 / (tc * RATE))
-        part = [amplitude * k ** i * math.sin(w * i + ph) for i in range(n)]
-        out = list(map(operator.add, out, part))
-    return out
-
-
 def noise(seconds, rnd, color="white"):
     """White, pink (equal energy per octave) or brown (deep rumble) noise, peak about 1."""
     n = count(seconds)
@@ -218,16 +185,6 @@ def noise(seconds, rnd, color="white"):
             out.append(y)
         return normalise(out, 1.0)
     raise ValueError(color)
-
-
-def impulses(times, seconds, amplitudes=None):
-    """Single-sample clicks at the given times (to excite filters and delay lines)."""
-    out = [0.0] * count(seconds)
-    for k, t in enumerate(times):
-        i = count(t)
-        if 0 <= i < len(out):
-            out[i] += amplitudes[k] if amplitudes else 1.0
-    return out
 
 
 # ---------------------------------------------------------------------------------------------
@@ -437,10 +394,6 @@ def normalise(x, level=0.89):
     return scale(x, level / top) if top > 0 else list(x)
 
 
-def silence(seconds):
-    return [0.0] * count(seconds)
-
-
 class Track:
     """A mixing bus: parts are added at a time with a gain. A looping track is a circle: a part
     that runs past the end carries on from the start."""
@@ -490,12 +443,27 @@ def write_wav(x, destination):
         out.writeframes(pcm16(x))
 
 
-def write_mp3(x, destination, lame="lame", bitrate=96):
+def write_mp3(x, destination, lame="lame", bitrate=96, ceiling=0.95):
     """Mono MP3 at RATE through the lame encoder. lame writes the number of samples it padded at
     each end into the file's info tag, and decoders that honour it (SDL's, lame --decode) give back
-    exactly the samples written, which is what lets a loop join itself."""
+    exactly the samples written, which is what lets a loop join itself. Encoding can overshoot a
+    peak, so the file is decoded once and, if it would pass the ceiling, made again quieter."""
     with tempfile.TemporaryDirectory() as scratch:
-        source = Path(scratch) / "sound.wav"
-        write_wav(x, source)
-        subprocess.run([lame, "--quiet", "--noreplaygain", "-m", "m", "--resample", str(RATE / 1000),
-                        "-b", str(bitrate), "-q", "2", str(source), str(destination)], check=True)
+        source, decoded = Path(scratch) / "sound.wav", Path(scratch) / "decoded.wav"
+        for _ in range(2):
+            write_wav(x, source)
+            subprocess.run([lame, "--quiet", "--noreplaygain", "-m", "m", "--resample", str(RATE / 1000),
+                            "-b", str(bitrate), "-q", "2", str(source), str(destination)], check=True)
+            subprocess.run([lame, "--quiet", "--decode", str(destination), str(decoded)], check=True)
+            top = _wav_peak(decoded)
+            if top <= ceiling:
+                return
+            x = scale(x, 0.97 * ceiling / top)
+
+
+def _wav_peak(path):
+    with wave.open(str(path), "rb") as sound:
+        data = array.array("h", sound.readframes(sound.getnframes()))
+    if sys.byteorder != "little":
+        data.byteswap()
+    return max((abs(v) for v in data), default=0) / 32768

@@ -41,7 +41,8 @@ def rope_creak(seconds, rnd):
     """A loaded rope swaying: two slow, fibrous creaks."""
     track = synth.Track(seconds)
     for at, rate in ((0.0, [(0, 24.0), (0.2, 42.0), (0.45, 28.0)]), (0.5, [(0, 30.0), (0.25, 38.0), (0.45, 22.0)])):
-        sound = creak(rnd, 0.45, rate, ROPE_BODY, jitter=0.35, loudness=[(0, 0.0), (0.1, 1.0), (0.35, 0.7), (0.45, 0.0)])
+        pull = [(0, 0.0), (0.1, 1.0), (0.35, 0.7), (0.45, 0.0)]
+        sound = creak(rnd, 0.45, rate, ROPE_BODY, jitter=0.35, loudness=pull)
         fibres = grains(rnd, 0.45, 160, 2400, length=0.002, loudness=[(0, 0.0), (0.1, 1.0), (0.45, 0.0)])
         track.add(at, synth.add(sound, synth.scale(fibres, 0.5)))
     return synth.reverb(track.samples, decay=0.4, mix=0.1)

@@ -75,7 +75,8 @@ def writing(seconds, rnd):
             if t + length > seconds - 0.1:
                 break
             pitch = rnd.uniform(2600, 4600)
-            stroke = synth.bandpass(synth.noise(length, rnd), [(0, pitch), (length, pitch * rnd.uniform(0.7, 1.3))], 1.3)
+            drift = [(0, pitch), (length, pitch * rnd.uniform(0.7, 1.3))]
+            stroke = synth.bandpass(synth.noise(length, rnd), drift, 1.3)
             grain = grains(rnd, length, 2500, 6500, length=0.001, q=1.5)
             speed = synth.envelope([(0, 0.0), (length * 0.3, 1.0), (length * 0.7, 0.8), (length, 0.0)], length)
             track.add(t, synth.multiply(synth.add(stroke, synth.scale(grain, 0.6)), speed), rnd.uniform(0.6, 1.0))

@@ -45,5 +45,6 @@ def house_sting(seconds, rnd):
     glass = synth.tremolo(glass, 5.5, 0.5)
     track.add(0.0, synth.multiply(glass, synth.envelope([(0, 0.0), (1.0, 1.0), (seconds, 0.0)], seconds)), 0.18)
     out = synth.lowpass(track.samples, 2500)
+    out = synth.echo(out, 0.23, feedback=0.45, mix=0.35)  # it answers back from the empty rooms
     out = synth.reverb(out, decay=2.5, size=1.4, mix=0.45)
     return synth.fade(out, 0.2, 0.5)

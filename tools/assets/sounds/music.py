@@ -32,8 +32,8 @@ class Score:
 
     def melody(self, bus, first_bar, text, instrument, gain):
         for beat, note, beats in phrase(text):
-            self.play(bus, first_bar * self.bar_beats + beat, instrument(note, round(self.seconds(beats) + 0.15, 2)), gain,
-                      loose=0.006)
+            sound = instrument(note, round(self.seconds(beats) + 0.15, 2))
+            self.play(bus, first_bar * self.bar_beats + beat, sound, gain, loose=0.006)
 
 
 def _notes(text):
@@ -123,7 +123,8 @@ def game_music(seconds, rnd):
             score.play("harp", first + step * 0.5, pluck(note, 1.3, 1.0, 0.8), 0.55 if step % 2 else 0.7, loose=0.006)
         for note in tones[:3]:
             score.play("pad", first, pad_voice(note, round(bar + 0.8, 2), 0.5, 0.9, "triangle"), 0.35)
-        for beat, note, length in ((0, root, 1.4), (1.5, _fifth(root), 0.45), (2, root, 1.4), (3.5, _fifth(root) - 12, 0.45)):
+        walk = ((0, root, 1.4), (1.5, _fifth(root), 0.45), (2, root, 1.4), (3.5, _fifth(root) - 12, 0.45))
+        for beat, note, length in walk:
             score.play("bass", first + beat, bass(note, round(score.seconds(length), 2)), 0.8)
         for step in range(8):
             score.play("drums", first + step * 0.5, shaker, 0.35 if step % 2 else 0.2, loose=0.004)

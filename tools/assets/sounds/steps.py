@@ -24,8 +24,8 @@ def footsteps(seconds, rnd):
     track = synth.Track(seconds)
     track.add(0.03, _step_on_wood(rnd, 1.0))
     track.add(0.5, _step_on_wood(rnd, 0.9))
-    track.add(0.56, creak(rnd, 0.18, [(0, 70.0), (0.18, 50.0)], PLANK_BODY, loudness=[(0, 0.0), (0.04, 0.5), (0.18, 0.0)]),
-              0.35)
+    board = creak(rnd, 0.18, [(0, 70.0), (0.18, 50.0)], PLANK_BODY, loudness=[(0, 0.0), (0.04, 0.5), (0.18, 0.0)])
+    track.add(0.56, board, 0.35)
     return synth.reverb(track.samples, decay=0.6, mix=0.15)
 
 
