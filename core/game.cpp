@@ -13,9 +13,18 @@ Game::Game(eng::Engine& e)
       audio(e.audio, boxes),
       guard(e.display, e.log) {
     getClass = &languages.pack(language);
+    // What one callback saves reaches the file together, so a crash never keeps half of a step.
+    engine.errors.onStepBegin = [this] {
+        if (store) store->beginStep();
+    };
+    engine.errors.onStepEnd = [this] {
+        if (store) store->endStep();
+    };
 }
 
 Game::~Game() {
+    engine.errors.onStepBegin = nullptr;
+    engine.errors.onStepEnd = nullptr;
     hud.reset();
     if (store) store->dbClose();
 }

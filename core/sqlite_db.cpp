@@ -27,6 +27,7 @@ SqliteDb::OpenResult SqliteDb::open(const std::filesystem::path& file) {
         return OpenResult::Failed;
     }
     db_ = db;
+    reportedClosed_ = false;
     // SQLite reads the file lazily, so a file that is not a database only shows itself on the first read.
     OpenResult result = check();
     if (result != OpenResult::Opened) close();
@@ -61,7 +62,9 @@ bool SqliteDb::inTransaction() const {
 std::optional<SqliteDb::Rows> SqliteDb::run(std::string_view sql,
                                             std::initializer_list<std::string_view> params) {
     if (!db_) {
-        fail("no database is open", sql);
+        // Said once: without a database every statement of the game would say it again.
+        if (!reportedClosed_) fail("no database is open", sql);
+        reportedClosed_ = true;
         return std::nullopt;
     }
     sqlite3_stmt* statement = prepared(sql);

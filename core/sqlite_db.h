@@ -58,15 +58,18 @@ private:
 
     eng::Log& log_;
     sqlite3* db_ = nullptr;
+    bool reportedClosed_ = false;
     std::unordered_map<std::string, Statement> statements_;
 };
 
-// Begins a transaction and rolls it back on destruction unless it was committed.
+// A transaction, or a part of the one already running: all of it is kept, or none of it, and the
+// rest of an enclosing transaction stays. Rolled back on destruction unless it was committed.
 class Transaction {
 public:
-    explicit Transaction(SqliteDb& db) : db_(db), open_(db.exec("BEGIN IMMEDIATE")) {}
+    explicit Transaction(SqliteDb& db)
+        : db_(db), outermost_(!db.inTransaction()), open_(db.exec("SAVEPOINT part")) {}
     ~Transaction() {
-        if (open_ && db_.inTransaction()) db_.exec("ROLLBACK");
+        if (open_) undo();
     }
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
@@ -75,13 +78,25 @@ public:
     bool commit() {
         if (!open_) return false;
         open_ = false;
-        if (db_.exec("COMMIT")) return true;
-        if (db_.inTransaction()) db_.exec("ROLLBACK");
+        if (db_.exec("RELEASE part")) return true;
+        undo();
         return false;
     }
 
 private:
+    void undo() {
+        open_ = false;
+        if (!db_.inTransaction()) return;
+        if (outermost_) {
+            db_.exec("ROLLBACK");
+            return;
+        }
+        db_.exec("ROLLBACK TO part");
+        db_.exec("RELEASE part");
+    }
+
     SqliteDb& db_;
+    bool outermost_;
     bool open_;
 };
 

@@ -1,6 +1,7 @@
 #include "core/state_store.h"
 
 #include <array>
+#include <map>
 #include <system_error>
 
 #include "core/box_catalogue.h"
@@ -62,6 +63,9 @@ constexpr std::string_view kStageColumns =
     "objectSound, objectWorkableOn, objectRemovable, objectErrorMessage, objectSuccessMessage, openScene "
     "FROM myItemsOnScreen WHERE scene = ?1 ORDER BY id ASC";
 
+// PRAGMA user_version of the file this version of the game writes.
+constexpr const char* kSchemaVersion = "1";
+
 constexpr const char* kFlagBox = "databaseEntries";
 constexpr const char* kFlagKey = "inserted";
 
@@ -103,10 +107,36 @@ void StateStore::openDB() {
     std::filesystem::create_directories(documentsDir_, ec);
     auto result = db_.open(file_);
     if (result == SqliteDb::OpenResult::NotADatabase) {
-        moveDamagedFileAside();
+        moveFileAside("damaged", "is not a readable database");
         result = db_.open(file_);
     }
-    if (result == SqliteDb::OpenResult::Opened) chooseJournal();
+    if (result == SqliteDb::OpenResult::Opened && !holdsOurWorld()) {
+        db_.close();
+        moveFileAside("foreign", "is not a database of this game (or of a newer version of it)");
+        result = db_.open(file_);
+    }
+    if (result == SqliteDb::OpenResult::Opened) {
+        chooseJournal();
+        return;
+    }
+    log_.print("state store: the documents folder " + documentsDir_.string() +
+               " cannot be written; the game cannot keep any progress");
+}
+
+// Our file carries our schema version and no table but ours; a new file carries nothing yet. The
+// seeding stamps the version in the same transaction as the tables, so a world of ours is never
+// without it, and a later version can tell this file apart from its own and upgrade it.
+bool StateStore::holdsOurWorld() {
+    auto all = db_.run("SELECT count(*) FROM sqlite_master");
+    if (!all || all->empty() || all->front().front() == "0") return true;
+    auto version = db_.run("PRAGMA user_version");
+    if (!version || version->empty() || version->front().front() != kSchemaVersion) return false;
+    auto others = db_.run(
+        "SELECT count(*) FROM sqlite_master WHERE type = 'table' "
+        "AND name NOT IN (?1, ?2, ?3, ?4, ?5, ?6, ?7, 'sqlite_sequence')",
+        {kTables[0].name, kTables[1].name, kTables[2].name, kTables[3].name, kTables[4].name, kTables[5].name,
+         kTables[6].name});
+    return others && !others->empty() && others->front().front() == "0";
 }
 
 // Write-ahead logging keeps readers and the writer apart and makes a commit one append. FULL
@@ -119,19 +149,19 @@ void StateStore::chooseJournal() {
     db_.exec("PRAGMA synchronous = FULL");
 }
 
-// The damaged file is kept for a look later; the game starts a fresh world beside it.
-void StateStore::moveDamagedFileAside() {
+// The file is kept for a look later; the game starts a fresh world beside it.
+void StateStore::moveFileAside(const std::string& kind, const std::string& reason) {
     std::error_code ec;
     std::filesystem::path aside;
     for (int n = 1;; ++n) {
         aside = file_;
-        aside += ".damaged-" + std::to_string(n);
+        aside += "." + kind + "-" + std::to_string(n);
         if (!std::filesystem::exists(aside, ec)) break;
     }
     std::filesystem::rename(file_, aside, ec);
     if (ec) {
-        log_.print("state store: " + file_.filename().string() +
-                   " is not a readable database and could not be moved (" + ec.message() + ")");
+        log_.print("state store: " + file_.filename().string() + " " + reason + " and could not be moved (" +
+                   ec.message() + ")");
         return;
     }
     // A log or index left beside it belongs to the damaged file, not to the fresh one.
@@ -142,7 +172,7 @@ void StateStore::moveDamagedFileAside() {
     auto shm = file_;
     shm += "-shm";
     std::filesystem::remove(shm, ec);
-    log_.print("state store: " + file_.filename().string() + " is not a readable database; moved it to " +
+    log_.print("state store: " + file_.filename().string() + " " + reason + "; moved it to " +
                aside.filename().string() + " and started a fresh world");
 }
 
@@ -155,6 +185,7 @@ void StateStore::useDatabase() {
 // flag) while every table is there keeps the saved world: the seeding is one transaction, so the
 // tables exist only with all of their rows.
 void StateStore::shallIInsert() {
+    if (!db_.isOpen()) return;
     auto flag = boxes_.read(kFlagBox, kFlagKey);
     if (hasAllTables()) {
         if (flag == "Yes") return;
@@ -165,6 +196,7 @@ void StateStore::shallIInsert() {
         }
     }
     if (!seedWorld()) return;
+    resetFreshWorldBoxes(true);
     writeBox(boxes_, kFlagBox, {{kFlagKey, "Yes"}});
 }
 
@@ -186,7 +218,7 @@ bool StateStore::seedWorld() {
     }
     seededRows_ = 0;
     bool ok = dropExistingTables() && makeTables() && seedAreas() && insertDiaryRow() &&
-              db_.exec("PRAGMA user_version = 1") && transaction.commit();
+              db_.exec(std::string("PRAGMA user_version = ") + kSchemaVersion) && transaction.commit();
     if (!ok) log_.print("state store: seeding failed; nothing of it was kept");
     return ok;
 }
@@ -268,7 +300,32 @@ bool StateStore::seedRowAllowed() {
 }
 
 void StateStore::dbClose() {
+    commitStep();
     db_.close();
+}
+
+void StateStore::endStep() {
+    stepping_ = false;
+    commitStep();
+}
+
+void StateStore::commitStep() {
+    if (!stepOpen_) return;
+    stepOpen_ = false;
+    if (!db_.inTransaction()) return;
+    if (db_.exec("COMMIT")) return;
+    log_.print("state store: the saves of a step could not be committed; they are undone");
+    if (db_.inTransaction()) db_.exec("ROLLBACK");
+}
+
+// Inside a step the first write begins the transaction that the step's end commits.
+void StateStore::joinStep() {
+    if (stepping_ && db_.isOpen() && !db_.inTransaction()) stepOpen_ = db_.exec("BEGIN IMMEDIATE");
+}
+
+bool StateStore::write(std::string_view sql, std::initializer_list<std::string_view> params) {
+    joinStep();
+    return db_.exec(sql, params);
 }
 
 void StateStore::dropTables() {
@@ -279,18 +336,39 @@ void StateStore::dropTables() {
     dbClose();
 }
 
+// The flag goes first: once it says "No", the next start seeds a fresh world and puts every box of
+// a fresh world right, so a reset cut short anywhere still ends in a fresh world with fresh boxes.
 void StateStore::resetData() {
+    writeBox(boxes_, kFlagBox, {{kFlagKey, "No"}});
+    resetFreshWorldBoxes(false);
+}
+
+// After a seeding, only boxes that hold something else than a fresh world are written: absent ones
+// read as fresh already, so a first run and a whole reset write nothing twice.
+void StateStore::resetFreshWorldBoxes(bool onlyStale) {
     for (const BoxEntry& box : boxEntries()) {
-        if (!box.touchedByReset()) continue;
+        if (!box.touchedByReset() || box.name == kFlagBox) continue;
+        std::map<std::string, std::string> fresh;
         std::vector<std::pair<std::string_view, std::string>> values;
-        for (const BoxKey& key : box.keys) values.emplace_back(key.key, std::string(*key.resetValue));
+        for (const BoxKey& key : box.keys) {
+            fresh[std::string(key.key)] = std::string(*key.resetValue);
+            values.emplace_back(key.key, std::string(*key.resetValue));
+        }
+        if (onlyStale && !isStale(std::string(box.name), fresh)) continue;
         writeBox(boxes_, box.name, values);
     }
 }
 
-// The boxes go first: their "inserted" = "No" is what makes the reopened store seed again. The old
-// tables are dropped inside the seeding transaction, so a reset cut short leaves the old world with the
-// flag "No", and the next start seeds a fresh one.
+bool StateStore::isStale(const std::string& box, const std::map<std::string, std::string>& fresh) const {
+    std::error_code ec;
+    if (!std::filesystem::exists(boxes_.fileOf(box), ec)) return false;
+    auto stored = boxes_.open(box);
+    stored.load();
+    return stored.values() != fresh;
+}
+
+// The old tables are dropped inside the seeding transaction, so a reset cut short leaves the old
+// world with the flag "No", and the next start seeds a fresh one.
 void StateStore::resetAllProgress() {
     resetData();
     dbClose();
@@ -308,12 +386,13 @@ std::vector<StageItem> StateStore::selectStage(std::string_view stageKey) {
 }
 
 void StateStore::deleteStageRecord(std::string_view stageKey, std::string_view objectName) {
-    db_.exec("DELETE FROM myItemsOnScreen WHERE scene = ?1 AND objectName = ?2", {stageKey, objectName});
+    write("DELETE FROM myItemsOnScreen WHERE scene = ?1 AND objectName = ?2", {stageKey, objectName});
 }
 
 void StateStore::appendLateRows(std::string_view function) {
     const SeedArea* area = findSeedArea(function);
     if (!area) return;
+    joinStep();
     Transaction transaction(db_);
     if (!transaction.began()) return;
     for (const SeedRow& row : area->rows)
@@ -346,7 +425,7 @@ void StateStore::insertRecord(std::string_view objectName, std::string_view obje
 
 bool StateStore::insertInventoryRow(std::string_view objectName, std::string_view objectPath,
                                     std::string_view errorMessage, std::string_view successMessage) {
-    return db_.exec(
+    return write(
         "INSERT INTO myInventorySystem (objectName, objectPath, objectUsed, objectErrorMessage, "
         "objectSuccessMessage) "
         "VALUES (?1, ?2, '0', ?3, ?4)",
@@ -354,7 +433,7 @@ bool StateStore::insertInventoryRow(std::string_view objectName, std::string_vie
 }
 
 void StateStore::deleteInventoryRecord(std::string_view objectName) {
-    db_.exec("DELETE FROM myInventorySystem WHERE objectName = ?1", {objectName});
+    write("DELETE FROM myInventorySystem WHERE objectName = ?1", {objectName});
 }
 
 std::vector<InventoryItem> StateStore::selectRecord() {
@@ -372,7 +451,7 @@ std::vector<InventoryItem> StateStore::selectLastSlot() {
 // ---- progress log ----
 
 void StateStore::createStatus(std::string_view statusKey, std::string_view progressWord) {
-    db_.exec("INSERT INTO checkStatus (scene, status) VALUES (?1, ?2)", {statusKey, progressWord});
+    write("INSERT INTO checkStatus (scene, status) VALUES (?1, ?2)", {statusKey, progressWord});
 }
 
 std::vector<StatusRecord> StateStore::getStatus(std::string_view statusKey) {
@@ -387,8 +466,8 @@ std::vector<StatusRecord> StateStore::getStatus(std::string_view statusKey) {
 // ---- diary ----
 
 void StateStore::insertAdventureBook(std::string_view entryName, std::string_view pagePath) {
-    db_.exec("INSERT INTO adventureBook (objectName, objectPath, objectStatus) VALUES (?1, ?2, '1')",
-             {entryName, pagePath});
+    write("INSERT INTO adventureBook (objectName, objectPath, objectStatus) VALUES (?1, ?2, '1')",
+          {entryName, pagePath});
 }
 
 std::vector<DiaryEntry> StateStore::selectBook() {
@@ -406,7 +485,7 @@ std::vector<DiaryEntry> StateStore::isBook(std::string_view entryName) {
 
 void StateStore::insertMemoryMaps(std::string_view sceneName) {
     if (!isOpen() || !selectMemoryMapOnScene(sceneName).empty()) return;
-    db_.exec("INSERT INTO memoryMap (sceneName) VALUES (?1)", {sceneName});
+    write("INSERT INTO memoryMap (sceneName) VALUES (?1)", {sceneName});
 }
 
 std::vector<PresenceRecord> StateStore::selectMemoryMapOnScene(std::string_view sceneName) {
@@ -444,7 +523,7 @@ std::vector<OneWordRecord> StateStore::selectOneWord() {
 }
 
 void StateStore::updateOneWord4Images(std::string_view roundName, std::string_view solved) {
-    db_.exec("UPDATE oneWord4Images SET solved = ?2 WHERE puzzleName = ?1", {roundName, solved});
+    write("UPDATE oneWord4Images SET solved = ?2 WHERE puzzleName = ?1", {roundName, solved});
 }
 
 }  // namespace game

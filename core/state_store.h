@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -126,6 +127,12 @@ public:
     std::vector<OneWordRecord> selectOneWord();
     void updateOneWord4Images(std::string_view roundName, std::string_view solved);
 
+    // A step of the game (one callback) begins and ends. The writes of a step are committed together
+    // at its end, so a crash keeps all of a step or none of it; outside a step each write commits
+    // at once.
+    void beginStep() { stepping_ = true; }
+    void endStep();
+
     bool isOpen() const { return db_.isOpen(); }
     const std::filesystem::path& databaseFile() const { return file_; }
 
@@ -146,7 +153,13 @@ private:
                             std::string_view errorMessage, std::string_view successMessage);
     bool seedRowAllowed();
     void appendLateRows(std::string_view function);
-    void moveDamagedFileAside();
+    bool write(std::string_view sql, std::initializer_list<std::string_view> params);
+    void joinStep();
+    void commitStep();
+    void resetFreshWorldBoxes(bool onlyStale);
+    bool isStale(const std::string& box, const std::map<std::string, std::string>& fresh) const;
+    void moveFileAside(const std::string& kind, const std::string& reason);
+    bool holdsOurWorld();
     void chooseJournal();
 
     std::filesystem::path documentsDir_;
@@ -156,6 +169,8 @@ private:
     SqliteDb db_;
     std::optional<int> failAfterRows_;
     int seededRows_ = 0;
+    bool stepping_ = false;
+    bool stepOpen_ = false;  // the step's transaction has begun
 };
 
 }  // namespace game

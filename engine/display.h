@@ -272,7 +272,7 @@ bool DisplayObject::dispatchTap(const TapEvent& event, Runner&& run) {
         for (auto& entry : taps_) still = still || entry.second == handler;
         if (!still) continue;
         bool took = false;
-        run([&] { took = (*handler)(event); });
+        run([&, &h = handler] { took = (*h)(event); });
         if (took) return true;
     }
     return false;
@@ -285,7 +285,7 @@ bool DisplayObject::dispatchTouch(const TouchEvent& event, Runner&& run) {
     for (auto& [key, handler] : snapshot) {
         if (removed_) return false;
         bool took = false;
-        run([&] { took = (*handler)(event); });
+        run([&, &h = handler] { took = (*h)(event); });
         if (took) return true;
     }
     return false;

@@ -22,7 +22,7 @@ void FrameEvents::runFrame() {
     auto snapshot = handlers_;
     for (auto& [key, handler] : snapshot) {
         if (!has(key)) continue;
-        errors_.run([&] { handler(); });
+        errors_.run([&h = handler] { h(); });
     }
 }
 

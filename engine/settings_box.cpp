@@ -116,7 +116,7 @@ void SettingsBox::load() {
     bytes << in.rdbuf();
     auto parsed = parse(bytes.str());
     if (!parsed) {
-        if (log_) log_->print("settings box " + file_.filename().string() + " is damaged; reading it as empty");
+        report("damaged", "settings box " + file_.filename().string() + " is damaged; reading it as empty");
         return;
     }
     values_ = std::move(*parsed);
@@ -136,22 +136,33 @@ bool SettingsBox::save() const {
     auto temp = file_;
     temp += ".tmp";
     if (!writeDurably(temp, serialise(values_))) {
-        if (log_) log_->print("settings box " + file_.filename().string() + " could not be written");
+        report("unwritable", "settings box " + file_.filename().string() + " could not be written");
         return false;
     }
     std::filesystem::rename(temp, file_, ec);
     if (ec) {
-        if (log_) log_->print("settings box " + file_.filename().string() + " could not be replaced: " + ec.message());
+        report("unwritable",
+               "settings box " + file_.filename().string() + " could not be replaced: " + ec.message());
         return false;
     }
+    if (reported_) {
+        reported_->erase("damaged " + file_.string());
+        reported_->erase("unwritable " + file_.string());
+    }
     return true;
+}
+
+void SettingsBox::report(const std::string& problem, const std::string& line) const {
+    if (!log_) return;
+    if (reported_ && !reported_->insert(problem + " " + file_.string()).second) return;
+    log_->print(line);
 }
 
 std::filesystem::path BoxStore::fileOf(const std::string& name) const { return folder_ / (name + ".box"); }
 
 SettingsBox BoxStore::open(const std::string& name) const {
     if (!catalogue_.count(name)) throw std::invalid_argument("no settings box is named \"" + name + "\"");
-    return SettingsBox(fileOf(name), &log_);
+    return SettingsBox(fileOf(name), &log_, &reported_);
 }
 
 std::optional<std::string> BoxStore::read(const std::string& box, const std::string& key) const {

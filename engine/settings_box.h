@@ -10,10 +10,13 @@ namespace eng {
 class Log;
 
 // A named key-value box kept as a file in the documents folder. A box opens empty: `load` reads
-// its file, `save` replaces the file with exactly the keys stored since it was opened.
+// its file, `save` replaces the file with exactly the keys stored since it was opened. With a
+// `reported` set, a damaged or unwritable file is logged once, not at every read or write, until
+// the box is saved whole again.
 class SettingsBox {
 public:
-    SettingsBox(std::filesystem::path file, Log* log) : file_(std::move(file)), log_(log) {}
+    SettingsBox(std::filesystem::path file, Log* log, std::set<std::string>* reported = nullptr)
+        : file_(std::move(file)), log_(log), reported_(reported) {}
 
     void load();
     std::optional<std::string> retrieve(const std::string& key) const;
@@ -28,8 +31,11 @@ public:
     static std::string serialise(const std::map<std::string, std::string>& values);
 
 private:
+    void report(const std::string& problem, const std::string& line) const;
+
     std::filesystem::path file_;
     Log* log_;
+    std::set<std::string>* reported_;
     std::map<std::string, std::string> values_;
 };
 
@@ -51,6 +57,7 @@ private:
     std::filesystem::path folder_;
     std::set<std::string> catalogue_;
     Log& log_;
+    mutable std::set<std::string> reported_;
 };
 
 }  // namespace eng

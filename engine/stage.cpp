@@ -93,10 +93,10 @@ void Stage::tap(float x, float y) {
     event.target = nullptr;
     auto listeners = globalTaps_;
     for (auto& [key, handler] : listeners) {
-        bool still = std::any_of(globalTaps_.begin(), globalTaps_.end(), [&](auto& e) { return e.second == handler; });
+        bool still = std::any_of(globalTaps_.begin(), globalTaps_.end(), [&h = handler](auto& e) { return e.second == h; });
         if (!still) continue;
         bool took = false;
-        errors_.run([&] { took = (*handler)(event); });
+        errors_.run([&, &h = handler] { took = (*h)(event); });
         if (took) return;
     }
 }

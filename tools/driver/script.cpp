@@ -1,6 +1,7 @@
 #include "tools/driver/script.h"
 
 #include <cctype>
+#include <cmath>
 #include <charconv>
 #include <sstream>
 
@@ -55,7 +56,8 @@ bool toNumber(const std::string& text, float& out) {
     try {
         size_t used = 0;
         out = std::stof(text, &used);
-        return used == text.size();
+        // "nan" and "inf" read as numbers, but no tap lands there.
+        return used == text.size() && std::isfinite(out);
     } catch (...) {
         return false;
     }
@@ -139,6 +141,8 @@ std::vector<Command> parseScript(const std::string& source) {
         size_t first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == '#') continue;
         auto words = split(line, number);
+        // Only blanks of another kind (a vertical tab, a form feed): as empty as an empty line.
+        if (words.empty()) continue;
         commands.push_back(parseLine(words, number));
     }
     return commands;
