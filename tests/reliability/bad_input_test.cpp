@@ -1,0 +1,232 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/sdl/offscreen_canvas.h"
+#include "engine/sdl/sdl_text_metrics.h"
+#include "tests/reliability/game_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void execSql(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// A database file that is not a world of this game, made from a saved world when it needs one.
+struct BadDatabase {
+    const char* name;
+    void (*make)(const fs::path& file, const std::string& savedWorld);
+};
+
+void PrintTo(const BadDatabase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const BadDatabase kBadDatabases[] = {
+    {"Garbage", [](const fs::path& file, const std::string&) { writeFile(file, "no database here\n"); }},
+    {"CutInHalf", [](const fs::path& file,
+                     const std::string& saved) { writeFile(file, saved.substr(0, saved.size() / 2)); }},
+    {"OverwrittenPages",
+     [](const fs::path& file, const std::string& saved) {
+         std::string bytes = saved;
+         for (size_t i = 4096; i < bytes.size(); i += 7) bytes[i] = char(i * 31);
+         writeFile(file, bytes);
+     }},
+    {"AnotherProgramsDatabase",
+     [](const fs::path& file, const std::string&) {
+         execSql(file,
+                 "CREATE TABLE contacts (name, phone); INSERT INTO contacts VALUES ('Ann', '555');"
+                 "CREATE TABLE myItemsOnScreen (a, b);");
+     }},
+    {"NewerVersionOfTheGame",
+     [](const fs::path& file, const std::string& saved) {
+         writeFile(file, saved);
+         execSql(file, "PRAGMA user_version = 2");
+     }},
+};
+
+class BadDatabaseTest : public GameRun, public ::testing::WithParamInterface<BadDatabase> {
+protected:
+    // A world saved in a game played into the hall, folded into one file.
+    std::string savedWorld() {
+        boot();
+        EXPECT_TRUE(play(std::string(kNewGame) + kIntoTheHall).ok);
+        app_.reset();
+        std::string bytes = readFile(dataDir / "data.db");
+        fs::remove_all(dataDir);
+        return bytes;
+    }
+};
+
+TEST_P(BadDatabaseTest, IsMovedAsideWithOneLineAndANewGamePlays) {
+    std::string saved = savedWorld();
+    fs::create_directories(dataDir);
+    GetParam().make(dataDir / "data.db", saved);
+    const std::string bad = readFile(dataDir / "data.db");
+    lines_.clear();
+
+    boot();
+    auto result = play(std::string(kNewGame) + kIntoTheHall);
+    EXPECT_TRUE(result.ok) << result.message << allLines();
+    EXPECT_EQ(linesWith("data.db"), 1u) << allLines();
+    EXPECT_EQ(linesWith("moved it to data.db."), 1u) << allLines();
+    bool kept = false;
+    for (const auto& entry : fs::directory_iterator(dataDir))
+        kept = kept ||
+               (entry.path().filename() != "data.db" &&
+                entry.path().filename().string().rfind("data.db.", 0) == 0 && readFile(entry.path()) == bad);
+    EXPECT_TRUE(kept) << "the bad file is kept beside the new one";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BadDatabaseTest, ::testing::ValuesIn(kBadDatabases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class GarbageBoxTest : public GameRun, public ::testing::WithParamInterface<const char*> {};
+
+// The boxes read on the way into a game: each is read many times, and said to be damaged once.
+TEST_P(GarbageBoxTest, SaysSoOnceAndTheGamePlays) {
+    const std::string box = GetParam();
+    writeFile(dataDir / (box + ".box"), std::string("wendrel-box 1\n\x01\xff garbage \\q\tx\n", 28));
+
+    boot();
+    auto result = play(std::string(kNewGame) + kIntoTheHall);
+    EXPECT_TRUE(result.ok) << result.message << allLines();
+    EXPECT_EQ(linesWith("settings box " + box + ".box is damaged"), 1u) << allLines();
+    EXPECT_EQ(linesWith("settings box"), 1u) << allLines();
+    EXPECT_EQ(app_->engine().errors.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, GarbageBoxTest,
+                         ::testing::Values("settings", "gameProcess", "databaseEntries"));
+
+// Every generated file but one, through links, as an install that lost a file would have them.
+fs::path assetsWithout(const fs::path& root, const fs::path& into, const std::string& missing) {
+    for (const char* top : {"images", "music"}) {
+        fs::create_directories(into / top);
+        for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
+            auto relative = fs::relative(entry.path(), root);
+            if (entry.is_directory())
+                fs::create_directories(into / relative);
+            else if (relative.generic_string() != missing)
+                fs::create_symlink(entry.path(), into / relative);
+        }
+    }
+    return into;
+}
+
+TEST_F(GameRun, MissingImageIsDrawnAsAPlaceholderAndSaidOnce) {
+    const std::string missing = "images/objects/scene1/board.png";
+    ASSERT_TRUE(fs::exists(assetRoot / missing));
+    assetRoot = assetsWithout(assetRoot, dir_ / "assets", missing);
+
+    auto& game = boot();
+    auto result = play(kNewGame);
+    ASSERT_TRUE(result.ok) << result.message << allLines();
+    eng::sdl::OffscreenCanvas canvas(game.engine());
+    ASSERT_TRUE(canvas.ok()) << canvas.error();
+    canvas.render();
+    result = play(kIntoTheHall);
+    EXPECT_TRUE(result.ok) << result.message << allLines();
+    canvas.render();
+    EXPECT_EQ(linesWith(missing), 1u) << allLines();
+    EXPECT_EQ(lines().size(), 1u) << allLines();
+}
+
+TEST_F(GameRun, MissingFontFileFallsBackAndIsSaidOnce) {
+    const std::string missing = "/usr/share/fonts/truetype/none-such/Missing.ttf";
+    auto table = eng::sdl::FontTable::standard();
+    auto family = table.family("BIMINR");
+    family.candidates[int(eng::sdl::ScriptGroup::Latin)] = {{missing}};
+    table.set("BIMINR", family);
+
+    boot([table](eng::Engine& engine) -> std::shared_ptr<void> {
+        auto metrics = std::make_shared<eng::sdl::SdlTextMetrics>(engine.log, table);
+        engine.display.setMetrics(*metrics);
+        return metrics;
+    });
+    auto result = play(std::string(kNewGame) + kIntoTheHall + "expect text \"Never Judge A Wendrel\"\n");
+    EXPECT_TRUE(result.ok) << result.message << allLines();
+    eng::sdl::OffscreenCanvas canvas(app_->engine());
+    canvas.render();
+    EXPECT_EQ(linesWith(missing), 1u) << allLines();
+    EXPECT_EQ(linesWith("font file missing"), 1u) << allLines();
+}
+
+// A documents folder that cannot even be made: the game says so in one clear line and runs on.
+TEST_F(GameRun, UnwritableFolderIsSaidClearlyAndNothingBreaks) {
+    writeFile(dir_ / "a-file", "where the folder should be");
+    dataDir = dir_ / "a-file" / "data";
+
+    auto& game = boot();
+    auto result = play(
+        "wait 9500\ntap \"splashbtntap\"\nwait 5500\nexpect screen main_menu\ntap \"btnstart\"\n"
+        "wait 2500\nexpect screen story\nwait 1500\ntap \"btncontinue\"\nwait 2500\n"
+        "tap \"btncontinue\"\nwait 2500\nexpect screen jscene1\n");
+    EXPECT_TRUE(result.ok) << result.message << allLines();
+    EXPECT_EQ(linesWith("cannot be written; the game cannot keep any progress"), 1u) << allLines();
+    EXPECT_EQ(linesWith("no database is open"), 1u) << allLines();
+    EXPECT_EQ(game.engine().errors.count(), 0);
+}
+
+// The real program on a folder it may read but not write, or not even read. Root reads and writes
+// everything, so then the program runs as nobody.
+class ForbiddenFolderTest : public GameRun, public ::testing::WithParamInterface<mode_t> {
+protected:
+    int runAsOtherUser(const fs::path& script, const fs::path& output) {
+        pid_t pid = fork();
+        if (pid == 0) {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(125);
+            int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+            if (fd < 0) _exit(126);
+            dup2(fd, 1);
+            dup2(fd, 2);
+            std::string exe = std::string(WENDREL_BINARY_DIR) + "/wendrel";
+            std::string art = (dir_ / "open" / "artifacts").string();
+            execl(exe.c_str(), exe.c_str(), "--headless", "--script", script.c_str(), "--data-dir",
+                  dataDir.c_str(), "--seed", "7", "--artifacts", art.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+};
+
+TEST_P(ForbiddenFolderTest, IsSaidClearlyAndTheGameRuns) {
+    boot();
+    ASSERT_TRUE(play(kNewGame).ok);
+    app_.reset();
+    fs::create_directories(dir_ / "open");
+    fs::permissions(dir_ / "open", fs::perms::all);
+    for (const auto& entry : fs::directory_iterator(dataDir))
+        fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(dataDir, static_cast<fs::perms>(GetParam()));
+    fs::path script = dir_ / "open" / "menu.txt";
+    writeFile(script, "wait 9500\ntap \"splashbtntap\"\nwait 5500\nexpect screen main_menu\n");
+    fs::path output = dir_ / "open" / "output.txt";
+
+    int code = runAsOtherUser(script, output);
+    fs::permissions(dataDir, fs::perms::owner_all);
+    if (code == 125) GTEST_SKIP() << "cannot run as another user here";
+    std::string said = readFile(output);
+    EXPECT_EQ(code, 0) << said;
+    size_t clear = 0;
+    for (size_t at = said.find("cannot be written"); at != std::string::npos;
+         at = said.find("cannot be written", at + 1))
+        ++clear;
+    EXPECT_EQ(clear, 1u) << said;
+    EXPECT_EQ(said.find("Handling the unhandled error"), std::string::npos) << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ForbiddenFolderTest, ::testing::Values(0555, 0000),
+                         [](const auto& info) { return info.param == 0 ? "Unreadable" : "ReadOnly"; });
+
+}  // namespace
