@@ -243,24 +243,30 @@ void BM_SceneBuild(benchmark::State& state, const char* name) {
     state.counters["budget_ms"] = 5;
 }
 
-// Every module built a few times; the slowest one by its best time, named in the label.
+// Every module built a few times: the slowest by its first build (texts not yet laid out, as on a
+// player's first visit) and by its best one, both named in the label.
 void BM_SceneBuildSlowest(benchmark::State& state) {
     auto& world = sceneWorld();
-    std::string slowest;
-    double worst = 0;
+    std::string slowest, slowestCold;
+    double worst = 0, worstCold = 0;
     for (auto _ : state) {
         for (const char* name : kWorldScenes) {
-            double best = 1e9;
+            double cold = world.build(name), best = cold;
             for (int i = 0; i < 3; ++i) best = std::min(best, world.build(name));
             if (best > worst) {
                 worst = best;
                 slowest = name;
             }
+            if (cold > worstCold) {
+                worstCold = cold;
+                slowestCold = name;
+            }
         }
         state.SetIterationTime(worst / 1000);
     }
-    state.SetLabel("slowest: " + slowest);
+    state.SetLabel("slowest: " + slowest + ", on a first visit: " + slowestCold);
     state.counters["slowest_ms"] = worst;
+    state.counters["first_visit_ms"] = worstCold;
     state.counters["budget_ms"] = 5;
 }
 BENCHMARK(BM_SceneBuildSlowest)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -307,6 +307,9 @@ private:
         auto inventory = reliability::tableRows(started.database, "myInventorySystem");
         if (inventory.empty() || inventory.front().find("\tAdventure Diary\t") == std::string::npos)
             fault(i, moment, "after a restart the inventory does not begin with the diary");
+        // The menu offers Start only for a fresh world; Start in an old one would skip its reset.
+        if (valueOr(boxValues(started, "gameProcess"), "played", "no") == "no" && started.database != fresh_)
+            fault(i, moment, "after a restart the menu offers Start in a world that is not fresh");
         if (started.database == left.database) {
             for (const auto& [box, bytes] : started.boxes)
                 if (box != "databaseEntries" && (!left.boxes.count(box) || left.boxes.at(box) != bytes))
