@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -19,7 +20,8 @@ namespace {
 
 const fs::path kSourceDir = WENDREL_SOURCE_DIR;
 const fs::path kBuildDir = WENDREL_BINARY_DIR;
-const fs::path kScratch = kBuildDir / "sound-test-scratch";
+// One scratch folder per test process: ctest runs the sound tests side by side.
+const fs::path kScratch = kBuildDir / "sound-test-scratch" / std::to_string(::getpid());
 
 // The game's mixer runs at this rate; sounds made at it are never resampled when loaded.
 constexpr int kMixerRate = 44100;
