@@ -48,7 +48,6 @@
 #include "scenes/ancient_puzzle_scene.h"
 #include "scenes/cave_tunnel_scene.h"
 #include "scenes/boat_scene.h"
-#include "scenes/placeholder_room.h"
 
 namespace game {
 namespace {
@@ -123,23 +122,11 @@ const std::vector<std::pair<std::string, Builder>>& sceneTable() {
     return table;
 }
 
-// Rooms and close-ups that are named by hotspots but not built yet lead to a placeholder room.
-const std::vector<const char*> kNotBuiltYet = {};
-
 }  // namespace
 
 void registerScenes(Game& game) {
     for (const auto& [name, builder] : sceneTable())
         game.engine.scenes.registerScreen(name, [&game, builder = builder] { return builder(game); });
-    for (const char* name : kNotBuiltYet) {
-        std::string module = name;
-        if (game.engine.scenes.isRegistered(module)) continue;
-        game.engine.scenes.registerScreen(module, [&game, module] {
-            auto room = std::make_shared<PlaceholderRoom>(game, module);
-            room->build();
-            return room;
-        });
-    }
 }
 
 }  // namespace game

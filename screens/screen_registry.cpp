@@ -14,7 +14,6 @@
 #include "screens/main_menu_screen.h"
 #include "screens/memory_map_screen.h"
 #include "screens/options_screen.h"
-#include "screens/placeholder_screen.h"
 #include "screens/story_screen.h"
 
 namespace game {
@@ -27,10 +26,6 @@ Builder build() {
     return [](Game& game) { return std::make_shared<T>(game); };
 }
 
-// Front-end screens not built yet show a placeholder under their own name.
-const char* const kNotBuiltYet[] = {"main_menu", "options", "languages", "help", "story", "credits", "ending",
-                                    "memorymap"};
-
 }  // namespace
 
 void registerScreens(Game& game) {
@@ -42,11 +37,6 @@ void registerScreens(Game& game) {
     };
     for (const auto& [name, builder] : screens)
         game.engine.scenes.registerScreen(name, [&game, builder] { return builder(game); });
-    for (const char* name : kNotBuiltYet) {
-        std::string module = name;
-        if (game.engine.scenes.isRegistered(module)) continue;
-        game.engine.scenes.registerScreen(module, [&game, module] { return std::make_shared<PlaceholderScreen>(game, module); });
-    }
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@ constexpr float kPi = 3.14159265358979f;
 const Color kWhite{255, 255, 255};
 const Color kPlaceholderFill{112, 40, 104};
 const Color kPlaceholderEdge{255, 214, 0};
+constexpr size_t kMaxPatches = 64;  // a screen uses a handful; a cap keeps tweened sizes from piling up
 
 Uint8 alphaByte(float alpha) {
     return static_cast<Uint8>(std::clamp(std::lround(alpha * 255.0f), 0L, 255L));
@@ -70,6 +71,7 @@ void SceneRenderer::forgetTextures() {
     textures_.clear();
     texts_.clear();
     labels_.clear();
+    patches_.clear();
 }
 
 void SceneRenderer::drawObject(const DisplayObject& object, const Transform& parent, float alpha) {
@@ -255,6 +257,18 @@ void SceneRenderer::fillRect(float l, float tp, float r, float b, const Transfor
         SDL_FPoint p0 = at(t, l, tp), p1 = at(t, r, b);
         SDL_FRect dst{p0.x, p0.y, p1.x - p0.x, p1.y - p0.y};
         Uint8 a = alphaByte(alpha);
+        if (a == 0) return;
+        if (a < 255 && bakeColours_) {
+            SDL_Rect pixels{int(std::lround(dst.x)), int(std::lround(dst.y)), 0, 0};
+            pixels.w = int(std::lround(dst.x + dst.w)) - pixels.x;
+            pixels.h = int(std::lround(dst.y + dst.h)) - pixels.y;
+            if (pixels.w <= 0 || pixels.h <= 0) return;
+            if (SDL_Texture* patch = solidPatch(pixels.w, pixels.h, color)) {
+                SDL_SetTextureAlphaMod(patch, a);
+                SDL_RenderCopy(renderer_, patch, nullptr, &pixels);
+                return;
+            }
+        }
         SDL_SetRenderDrawColor(renderer_, colourByte(color.r), colourByte(color.g), colourByte(color.b), a);
         // An opaque fill is a plain store, far cheaper than a blend in software.
         if (a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -264,6 +278,20 @@ void SceneRenderer::fillRect(float l, float tp, float r, float b, const Transfor
     }
     Quad quad{{at(t, l, tp), at(t, r, tp), at(t, r, b), at(t, l, b)}};
     fillQuad(quad, nullptr, nullptr, color, alpha);
+}
+
+SDL_Texture* SceneRenderer::solidPatch(int w, int h, Color color) {
+    Uint32 rgb = Uint32(colourByte(color.r)) << 16 | Uint32(colourByte(color.g)) << 8 | colourByte(color.b);
+    auto key = std::make_tuple(w, h, rgb);
+    if (auto it = patches_.find(key); it != patches_.end()) return it->second.get();
+    if (patches_.size() >= kMaxPatches) patches_.clear();
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888));
+    if (!surface) return nullptr;
+    SDL_FillRect(surface.get(), nullptr, rgb);
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    return patches_.emplace(key, std::move(texture)).first->second.get();
 }
 
 void SceneRenderer::strokeRect(float l, float tp, float r, float b, float width, const Transform& t,

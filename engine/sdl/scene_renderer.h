@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/display.h"
@@ -71,6 +72,7 @@ private:
     void strokeRect(float l, float t, float r, float b, float width, const Transform& transform, Color color,
                     float alpha);
     void forgetGoneTexts();
+    SDL_Texture* solidPatch(int w, int h, Color color);
 
     SDL_Renderer* renderer_;
     AssetLibrary& assets_;
@@ -81,6 +83,9 @@ private:
     bool bakeColours_ = false;
     std::unordered_map<const DisplayObject*, TextEntry> texts_;
     std::map<std::string, TextEntry> labels_;  // placeholder captions, by file name and scale
+    // Translucent fills in software: a blended fill goes pixel by pixel, while a blit of an opaque
+    // patch of the same size with a surface alpha takes the fast path. Kept by size and colour.
+    std::map<std::tuple<int, int, Uint32>, TexturePtr> patches_;
 };
 
 }  // namespace eng::sdl

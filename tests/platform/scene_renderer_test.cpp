@@ -88,6 +88,24 @@ TEST_F(SceneRendererTest, AlphaMultipliesDownTheTree) {
     EXPECT_TRUE(near(at(canvas, 325, 125), {3, 3, 3}, 3)) << "alpha 0.01 is nearly invisible";
 }
 
+TEST_F(SceneRendererTest, ATranslucentFillBlendsOverWhatIsBeneathAndFollowsItsChanges) {
+    auto under = engine().display.rect(stage(), 0, 0, 400, 200);
+    under->fill = kBlue;
+    auto veil = engine().display.rect(stage(), 100, 50, 100, 60);
+    veil->fill = kRed;
+    veil->alpha = 0.5f;
+    OffscreenCanvas canvas(engine());
+    canvas.render();
+    EXPECT_TRUE(near(at(canvas, 100, 50), {125, 45, 125}, 4)) << "the first pixel is covered";
+    EXPECT_TRUE(near(at(canvas, 199, 109), {125, 45, 125}, 4)) << "the last pixel is covered";
+    EXPECT_TRUE(near(at(canvas, 200, 110), kBlue, 2)) << "and nothing beyond";
+
+    veil->fill = kGreen;
+    veil->setSize(160, 60);
+    canvas.render();
+    EXPECT_TRUE(near(at(canvas, 220, 60), {30, 130, 140}, 4)) << "a new colour and size are drawn";
+}
+
 TEST_F(SceneRendererTest, RotationTurnsAboutTheCentreAndScaleAndAnchorsApply) {
     auto bar = engine().display.rect(stage(), 150, 190, 100, 20);  // centred at (200, 200)
     bar->rotation = 90;
