@@ -1,23 +1,36 @@
 #include "core/info_panel.h"
 
+#include <algorithm>
+
 #include "core/game.h"
 #include "core/hud_lifeline.h"
 
 namespace game {
+
+void showWithinScreen(eng::Text& text, const std::string& content, float scale, float y) {
+    eng::TextStyle style = text.style();
+    style.boxWidth = eng::kContentWidth / scale;
+    if (style.boxWidth != text.style().boxWidth) text.setStyle(style);
+    text.setScale(scale);
+    text.setText(content);
+    text.y = std::max(y, text.size().h * scale * text.anchorY);
+}
 
 InfoPanel::InfoPanel(Game& game, const Lifeline& life) : game_(game), life_(life) {}
 
 void InfoPanel::build(eng::Group& parent) {
     panel_ = game_.display().image(parent, "images/objects/toppanel.png", eng::kContentWidth / 2, kNormalY);
     panel_->visible = false;
-    // As wide as the screen from x 0, so the lines wrap at its width and stand centred on it.
+    // Centred on the screen, the lines wrapping at its width (once scaled).
     eng::TextStyle style{"BIMINR", 16, eng::kContentWidth, eng::TextAlign::Centre};
     text_ = game_.display().text(parent, "", style, eng::kContentWidth / 2, kNormalY + kTextBelowPanel);
     text_->name = "infoText";
     text_->color = {238, 251, 255};
 }
 
-bool InfoPanel::endingMode() const { return game_.message == "true"; }
+bool InfoPanel::endingMode() const {
+    return game_.message == "true";
+}
 
 float InfoPanel::textScale() const {
     if (game_.language == "arabic") return 1.6f;
@@ -34,12 +47,10 @@ void InfoPanel::infoPanelFunction(const std::string& text) {
     }
     game_.timers().cancel(hideTimer_);
     panel_->visible = true;
-    text_->setScale(textScale());
     const bool ending = endingMode();
     const float y = ending ? kEndingY : kNormalY;
     panel_->y = y;
-    text_->y = y + kTextBelowPanel;
-    text_->setText(text);
+    showWithinScreen(*text_, text, textScale(), y + kTextBelowPanel);
     text_->alpha = 1;
     if (!ending) {
         listen();

@@ -10,6 +10,11 @@ namespace game {
 class Game;
 class Lifeline;
 
+// Shows a text that wraps at the screen's width, scaled, with its centre at y: the wrapping box
+// narrows by the scale so the lines still fit across the screen, and a text of several lines
+// moves down as far as it takes to keep its first line on the screen.
+void showWithinScreen(eng::Text& text, const std::string& content, float scale, float y);
+
 // The text panel at the top of the screen. A normal-mode text closes itself on the next tap that
 // no object takes, or after 5000 ms. While the global `message` is "true" (the ending) a text
 // stands 200 units lower, registers no tap-to-close listener and stays until it is replaced or

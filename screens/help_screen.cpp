@@ -1,6 +1,7 @@
 #include "screens/help_screen.h"
 
 #include "core/game.h"
+#include "core/info_panel.h"
 #include "languages/language_pack.h"
 #include "screens/screen_kit.h"
 
@@ -85,10 +86,8 @@ void HelpScreen::getHelpMessage(int page) {
 void HelpScreen::infoPanelFunction(const std::string& text) {
     panel_->y = 0;
     panel_->visible = true;
-    hint_->setText(text);
-    hint_->y = 18;
+    showWithinScreen(*hint_, text, game_.language == "arabic" || game_.language == "thai" ? 1.4f : 1, 18);
     hint_->alpha = 1;
-    hint_->setScale(game_.language == "arabic" || game_.language == "thai" ? 1.4f : 1);
 }
 
 }  // namespace game

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 
 #include "app/game_app.h"
 #include "core/box_catalogue.h"
+#include "core/game.h"
+#include "core/hud.h"
 #include "engine/sdl/offscreen_canvas.h"
 #include "engine/sdl/sdl_text_metrics.h"
 #include "languages/language_registry.h"
@@ -17,7 +20,8 @@ namespace {
 class LanguageLayout : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / ("wendrel-lang-" + std::to_string(std::random_device{}()));
+        dir_ = std::filesystem::temp_directory_path() /
+               ("wendrel-lang-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(dir_);
         eng::Log quiet;
         quiet.setEcho(false);
@@ -52,7 +56,8 @@ protected:
         e().stage.finger(p.x, p.y);
     }
     // The drawn extent of every shown text, line by line, must lie on the screen.
-    void expectTextsOnScreen(const std::string& where) {
+    // Leaves a screenshot named after the stop, unless told not to.
+    void expectTextsOnScreen(const std::string& where, bool screenshotToo = true) {
         e().stage.walk([&](eng::DisplayObject& o, int) {
             if (o.kind() != eng::ObjectKind::Text || !driver::ScriptRunner::seen(o)) return;
             auto& text = static_cast<eng::Text&>(o);
@@ -67,16 +72,21 @@ protected:
                 if (text.style().align == eng::TextAlign::Centre) x0 = left + (box - line.width) / 2;
                 if (text.style().align == eng::TextAlign::Right) x0 = left + box - line.width;
                 float y0 = top + layout->lineHeight * float(i);
-                for (auto corner : {eng::Point{x0, y0}, eng::Point{x0 + line.width, y0 + layout->lineHeight}}) {
+                for (auto corner :
+                     {eng::Point{x0, y0}, eng::Point{x0 + line.width, y0 + layout->lineHeight}}) {
                     auto p = t.apply(corner);
                     // A line box holds the font's whole ascent: allow a little of it above the edge.
-                    EXPECT_TRUE(p.x >= -2 && p.x <= eng::kContentWidth + 2 && p.y >= -8 && p.y <= eng::kContentHeight + 2)
-                        << GetParam() << " " << where << ": \"" << text.text() << "\" reaches (" << p.x << ", " << p.y << ")";
+                    EXPECT_TRUE(p.x >= -2 && p.x <= eng::kContentWidth + 2 && p.y >= -8 &&
+                                p.y <= eng::kContentHeight + 2)
+                        << GetParam() << " " << e().scenes.currentName() << ": \"" << text.text()
+                        << "\" reaches (" << p.x << ", " << p.y << ")";
                 }
             }
         });
+        if (!screenshotToo) return;
         std::string why;
-        auto file = std::filesystem::path(WENDREL_BINARY_DIR) / "artifacts" / "languages" / (GetParam() + "_" + where + ".png");
+        auto file = std::filesystem::path(WENDREL_BINARY_DIR) / "artifacts" / "languages" /
+                    (GetParam() + "_" + where + ".png");
         std::filesystem::create_directories(file.parent_path());
         EXPECT_TRUE(eng::sdl::screenshot(e(), file, why)) << why;
     }
@@ -111,6 +121,54 @@ TEST_P(LanguageLayout, MenuStoryInfoLineAndWordPuzzleStayOnScreen) {
         EXPECT_TRUE(e().stage.find("oneWordCaption", false)) << GetParam();
     }
     expectTextsOnScreen("word_puzzle");
+}
+
+// Every help hint, and every line a room can show in the info panel, stays on the screen once scaled.
+TEST_P(LanguageLayout, EveryHelpHintAndInfoLineStaysOnScreen) {
+    const auto& data = app_->game().pack().data();
+    wait(8100);
+    press("splashbtntap");
+    wait(5600);
+    press("btnhelp");
+    wait(2500);
+    ASSERT_EQ(e().scenes.currentName(), "help");
+    for (size_t page = 1; page <= data.helpMessages.size(); ++page) {
+        expectTextsOnScreen("help", page == 3);
+        if (page == data.helpMessages.size()) break;
+        press("forwardbook");
+        wait(100);
+    }
+    press("btnsimple");
+    wait(2500);
+    press("btnstart");
+    wait(4000);
+    press("btncontinue");
+    wait(3000);
+    press("btncontinue");
+    wait(2500);
+    ASSERT_EQ(e().scenes.currentName(), "jscene1");
+    std::vector<std::string> texts;
+    for (const auto* list : {&data.objectsErrorMessages, &data.errorMessagesForScene2,
+                             &data.errorMessagesForOneWord, &data.errorMessagesForBoat})
+        texts.insert(texts.end(), list->begin(), list->end());
+    for (const auto* entries :
+         {&data.successMessages,        &data.langScene1,          &data.langScene2,
+          &data.langHallScene,          &data.langDinningScene,    &data.langKitchenScene,
+          &data.langRightCorridorScene, &data.langBedroomScene,    &data.langBathroomScene,
+          &data.langMidCorridorScene,   &data.langStoreRoomScene,  &data.langJungleScene,
+          &data.langDarkJungleScene,    &data.langWellJungleScene, &data.langStoneHouseScene,
+          &data.langStoneCaveScene,     &data.langCaveTunnelScene, &data.langBoatSideScene,
+          &data.langLeftCorridorScene,  &data.langStudyScene})
+        for (const auto& entry : *entries) texts.push_back(entry.text);
+    for (const auto& text : texts) {
+        app_->game().hud->infoPanelFunction(text);
+        expectTextsOnScreen("info_lines", false);
+    }
+    auto longest =
+        std::max_element(texts.begin(), texts.end(),
+                         [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
+    app_->game().hud->infoPanelFunction(*longest);
+    expectTextsOnScreen("longest_info_line");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageLayout, ::testing::ValuesIn(game::languageIds()));

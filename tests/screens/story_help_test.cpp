@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/audio_channels.h"
 #include "languages/language_pack.h"
 #include "screens/help_screen.h"
@@ -130,8 +132,11 @@ TEST_F(HelpTest, HintsAreScaledForArabicAndThaiOnly) {
         ASSERT_TRUE(text);
         bool scaled = language == std::string("arabic") || language == std::string("thai");
         EXPECT_FLOAT_EQ(text->xScale, scaled ? 1.4f : 1.0f) << language;
-        EXPECT_FLOAT_EQ(text->y, 18.0f);
         EXPECT_EQ(text->text(), expectedHint(1));
+        // At y 18, unless its lines would then begin above the screen.
+        float halfHeight = text->size().h * text->yScale / 2;
+        EXPECT_FLOAT_EQ(text->y, std::max(18.0f, halfHeight)) << language;
+        EXPECT_LE(text->size().w * text->xScale, 856.0f) << language;
     }
 }
 
