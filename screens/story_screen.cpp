@@ -34,13 +34,13 @@ eng::TextStyle StoryScreen::storyStyle(const std::string& language) {
     return style;
 }
 
-// The sizes above suit the English story; a longer translation steps down until the whole
-// story fits the written page.
-void StoryScreen::fitOnPage(eng::Text& story) {
-    constexpr float kPageHeight = 440;
+// The sizes above suit the English story; a longer text steps down until the whole story fits
+// the written page above the continue button, so the button covers none of its last line.
+void StoryScreen::fitOnPage(eng::Text& story, float bottom) {
+    const float pageHeight = 2 * (bottom - story.y);
     constexpr float kSmallest = 18;
     eng::TextStyle style = story.style();
-    while (story.height() > kPageHeight && style.fontSize > kSmallest) {
+    while (story.height() > pageHeight && style.fontSize > kSmallest) {
         style.fontSize -= 1;
         story.setStyle(style);
     }
@@ -78,7 +78,7 @@ void StoryScreen::playwritten() {
     story_ = game_.display().text(view(), text, storyStyle(game_.language), (kStoryLeft + kStoryRight) / 2,
                                   kHv / 2);
     story_->name = "storyText";
-    fitOnPage(*story_);
+    fitOnPage(*story_, continueButton_->y - continueButton_->height() / 2);
     story_->color = kInk;
     story_->alpha = 0;
     continueButton_->toFront();

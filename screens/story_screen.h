@@ -23,8 +23,9 @@ public:
     void callText();
     int presses() const { return presses_; }
 
+    // Steps the story's font down until its last line ends above `bottom`.
+    static void fitOnPage(eng::Text& story, float bottom);
     // Font size and alignment of the story for a language.
-    static void fitOnPage(eng::Text& story);
     static eng::TextStyle storyStyle(const std::string& language);
 
 private:

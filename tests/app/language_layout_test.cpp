@@ -108,6 +108,12 @@ TEST_P(LanguageLayout, MenuStoryInfoLineAndWordPuzzleStayOnScreen) {
     wait(3000);
     ASSERT_EQ(e().scenes.currentName(), "story");
     expectTextsOnScreen("story");
+    auto story = e().stage.find("storyText", false);
+    auto button = e().stage.find("btncontinue", true);
+    ASSERT_TRUE(story && button);
+    EXPECT_LE(story->contentCentre().y + story->height() / 2,
+              button->contentCentre().y - button->height() / 2)
+        << GetParam() << ": the continue button covers the end of the story";
     press("btncontinue");
     wait(2500);
     ASSERT_EQ(e().scenes.currentName(), "jscene1");
