@@ -11,6 +11,7 @@
 #include "engine/sdl/offscreen_canvas.h"
 #include "engine/sdl/sdl_text_metrics.h"
 #include "languages/language_registry.h"
+#include "tests/languages/pack_conformance.h"
 #include "tools/driver/script_runner.h"
 
 namespace {
@@ -48,6 +49,12 @@ protected:
     eng::Engine& e() { return app_->engine(); }
     void wait(int ms) {
         for (; ms > 0; ms -= 16) e().advance(16);
+    }
+    // From the splash to the main menu, as a player gets there.
+    void toMainMenu() {
+        wait(8100);
+        press("splashbtntap");
+        wait(5600);
     }
     void press(const std::string& name) {
         auto object = e().stage.find(name, true);
@@ -97,9 +104,7 @@ protected:
 };
 
 TEST_P(LanguageLayout, MenuStoryInfoLineAndWordPuzzleStayOnScreen) {
-    wait(8100);
-    press("splashbtntap");
-    wait(5600);
+    toMainMenu();
     ASSERT_EQ(e().scenes.currentName(), "main_menu");
     expectTextsOnScreen("main_menu");
     press("btnstart");
@@ -129,12 +134,10 @@ TEST_P(LanguageLayout, MenuStoryInfoLineAndWordPuzzleStayOnScreen) {
     expectTextsOnScreen("word_puzzle");
 }
 
-// Every help hint, and every line a room can show in the info panel, stays on the screen once scaled.
+// Every help hint, and every text of the pack shown in the info panel, stays on the screen once scaled.
 TEST_P(LanguageLayout, EveryHelpHintAndInfoLineStaysOnScreen) {
     const auto& data = app_->game().pack().data();
-    wait(8100);
-    press("splashbtntap");
-    wait(5600);
+    toMainMenu();
     press("btnhelp");
     wait(2500);
     ASSERT_EQ(e().scenes.currentName(), "help");
@@ -154,18 +157,10 @@ TEST_P(LanguageLayout, EveryHelpHintAndInfoLineStaysOnScreen) {
     wait(2500);
     ASSERT_EQ(e().scenes.currentName(), "jscene1");
     std::vector<std::string> texts;
-    for (const auto* list : {&data.objectsErrorMessages, &data.errorMessagesForScene2,
-                             &data.errorMessagesForOneWord, &data.errorMessagesForBoat})
-        texts.insert(texts.end(), list->begin(), list->end());
-    for (const auto* entries :
-         {&data.successMessages,        &data.langScene1,          &data.langScene2,
-          &data.langHallScene,          &data.langDinningScene,    &data.langKitchenScene,
-          &data.langRightCorridorScene, &data.langBedroomScene,    &data.langBathroomScene,
-          &data.langMidCorridorScene,   &data.langStoreRoomScene,  &data.langJungleScene,
-          &data.langDarkJungleScene,    &data.langWellJungleScene, &data.langStoneHouseScene,
-          &data.langStoneCaveScene,     &data.langCaveTunnelScene, &data.langBoatSideScene,
-          &data.langLeftCorridorScene,  &data.langStudyScene})
-        for (const auto& entry : *entries) texts.push_back(entry.text);
+    for (const auto& list : game::testing::randomLists())
+        texts.insert(texts.end(), (data.*list.texts).begin(), (data.*list.texts).end());
+    for (const auto& list : game::testing::keyedLists())
+        for (const auto& entry : data.*list.entries) texts.push_back(entry.text);
     for (const auto& text : texts) {
         app_->game().hud->infoPanelFunction(text);
         expectTextsOnScreen("info_lines", false);
