@@ -6,7 +6,8 @@ namespace app {
 
 const char* const kUsage =
     "usage: wendrel [--data-dir DIR] [--assets DIR] [--seed N] [--demo]\n"
-    "       wendrel --headless --script FILE [--data-dir DIR] [--assets DIR] [--seed N] [--trace] [--artifacts DIR]\n";
+    "       wendrel --headless --script FILE [--data-dir DIR] [--assets DIR] [--seed N] [--trace] "
+    "[--artifacts DIR]\n";
 
 std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& error) {
     CommandLine line;
@@ -19,16 +20,24 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
             }
             return std::string(argv[++i]);
         };
-        if (arg == "--headless") line.headless = true;
-        else if (arg == "--demo") line.demo = true;
-        else if (arg == "--trace") line.trace = true;
-        else if (arg == "--script" || arg == "--data-dir" || arg == "--assets" || arg == "--artifacts" || arg == "--seed") {
+        if (arg == "--headless")
+            line.headless = true;
+        else if (arg == "--demo")
+            line.demo = true;
+        else if (arg == "--trace")
+            line.trace = true;
+        else if (arg == "--script" || arg == "--data-dir" || arg == "--assets" || arg == "--artifacts" ||
+                 arg == "--seed") {
             auto v = value();
             if (!v) return std::nullopt;
-            if (arg == "--script") line.script = *v;
-            else if (arg == "--data-dir") line.dataDir = *v;
-            else if (arg == "--assets") line.assetRoot = *v;
-            else if (arg == "--artifacts") line.artifacts = *v;
+            if (arg == "--script")
+                line.script = *v;
+            else if (arg == "--data-dir")
+                line.dataDir = *v;
+            else if (arg == "--assets")
+                line.assetRoot = *v;
+            else if (arg == "--artifacts")
+                line.artifacts = *v;
             else {
                 std::uint64_t seed = 0;
                 auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), seed);

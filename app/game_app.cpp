@@ -1,14 +1,16 @@
 #include "app/game_app.h"
 
 #include "core/hud.h"
-#include "engine/sdl/offscreen_canvas.h"
 #include "core/state_store.h"
+#include "engine/sdl/offscreen_canvas.h"
 
 namespace app {
 
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
 
-GameApp::~GameApp() { shutdown(); }
+GameApp::~GameApp() {
+    shutdown();
+}
 
 void GameApp::boot() {
     eng::EngineConfig config{options_.assetRoot, options_.dataDir, options_.seed, true};

@@ -75,7 +75,9 @@ int playScript(const app::CommandLine& line, app::AppOptions options) {
     bool trace = line.trace;
     game.attachPlatform = [trace](eng::Engine& engine) {
         if (trace)
-            engine.scenes.onChange = [](const std::string& name) { std::printf("[trace] screen %s\n", name.c_str()); };
+            engine.scenes.onChange = [](const std::string& name) {
+                std::printf("[trace] screen %s\n", name.c_str());
+            };
         return attachFonts(engine);
     };
     game.boot();

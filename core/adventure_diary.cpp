@@ -106,11 +106,12 @@ bool AdventureDiary::closeBook() {
     background_->removeTap("controlTap");
     close_->removeTap("closeBook");
     auto closing = group_;
-    game_.tweens().to(group_, {{eng::Prop::Alpha, 0}},
-                      {.time = kFadeMs, .ease = eng::Ease::InOutExpo, .onComplete = life_.guard([this, closing] {
-                           // A diary opened again meanwhile is a new book, not this one.
-                           if (group_ == closing) hideBook();
-                       })});
+    game_.tweens().to(
+        group_, {{eng::Prop::Alpha, 0}},
+        {.time = kFadeMs, .ease = eng::Ease::InOutExpo, .onComplete = life_.guard([this, closing] {
+             // A diary opened again meanwhile is a new book, not this one.
+             if (group_ == closing) hideBook();
+         })});
     return true;
 }
 

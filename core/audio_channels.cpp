@@ -3,7 +3,8 @@
 namespace game {
 
 AudioChannels::AudioChannels(eng::Audio& audio, const eng::BoxStore& boxes) : audio_(audio), boxes_(boxes) {
-    for (const auto* path : {&clickStream, &rainfallSound, &thunderSound, &inventoryopenMusic, &inventorycloseMusic})
+    for (const auto* path :
+         {&clickStream, &rainfallSound, &thunderSound, &inventoryopenMusic, &inventorycloseMusic})
         audio_.preload(*path);
 }
 
@@ -38,22 +39,34 @@ void AudioChannels::playMusic(int channel, const std::string& path, std::optiona
     audio_.fadeVolume(channel, target, fadeMs);
 }
 
-void AudioChannels::playBackground() { playMusic(kMenuMusic, "music/bg.mp3", menuMusic_, true, 1.0f, 4000); }
+void AudioChannels::playBackground() {
+    playMusic(kMenuMusic, "music/bg.mp3", menuMusic_, true, 1.0f, 4000);
+}
 
-void AudioChannels::playGameMusic() { playMusic(kGameMusic, "music/gamemusic.mp3", gameMusic_, true, 1.0f, 4000); }
+void AudioChannels::playGameMusic() {
+    playMusic(kGameMusic, "music/gamemusic.mp3", gameMusic_, true, 1.0f, 4000);
+}
 
 void AudioChannels::playAll() {
     getData();
     if (copy_.music == "yes") playBackground();
 }
 
-void AudioChannels::playEnding() { playMusic(kEndingMusic, "music/endmusic.mp3", endingMusic_, false, 0.7f, 7000); }
+void AudioChannels::playEnding() {
+    playMusic(kEndingMusic, "music/endmusic.mp3", endingMusic_, false, 0.7f, 7000);
+}
 
-void AudioChannels::endingMusic() { fadeHandle(menuMusic_, kMusicFadeOutMs); }
+void AudioChannels::endingMusic() {
+    fadeHandle(menuMusic_, kMusicFadeOutMs);
+}
 
-void AudioChannels::endingGameMusic() { fadeHandle(gameMusic_, kMusicFadeOutMs); }
+void AudioChannels::endingGameMusic() {
+    fadeHandle(gameMusic_, kMusicFadeOutMs);
+}
 
-void AudioChannels::stopEndingMusic() { fadeHandle(endingMusic_, kEndingFadeOutMs); }
+void AudioChannels::stopEndingMusic() {
+    fadeHandle(endingMusic_, kEndingFadeOutMs);
+}
 
 void AudioChannels::playClick() {
     getData();
@@ -100,8 +113,10 @@ void AudioChannels::playDynamicSound(const std::string& path, std::optional<doub
     if (copy_.sound != "yes") return;
     effect_ = audio_.play(kEffects, path);
     float volume = 0.2f;
-    if (asked && *asked == 0.5) volume = 0.5f;
-    else if (asked && *asked == 1.0) volume = 1.0f;
+    if (asked && *asked == 0.5)
+        volume = 0.5f;
+    else if (asked && *asked == 1.0)
+        volume = 1.0f;
     audio_.setVolume(kEffects, volume);
 }
 

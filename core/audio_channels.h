@@ -49,8 +49,8 @@ public:
     const SettingsCopy& settingsCopy() const { return copy_; }
 
 private:
-    void playMusic(int channel, const std::string& path, std::optional<int>& handle, bool fadeIn, float target,
-                   int fadeMs);
+    void playMusic(int channel, const std::string& path, std::optional<int>& handle, bool fadeIn,
+                   float target, int fadeMs);
     void stopHandle(std::optional<int>& handle);
     void fadeHandle(std::optional<int>& handle, int ms);
 

@@ -27,7 +27,7 @@ void ClueCapture::start(eng::Group& parent, std::function<void()> unblocked) {
     std::weak_ptr<Run> weak = run;
     auto& display = game_.display();
     auto& tweens = game_.tweens();
-    const eng::TweenSpec fadeIn{.time = kFadeMs, .ease = eng::Ease::InOutExpo};
+    const eng::TweenOptions fadeIn{.time = kFadeMs, .ease = eng::Ease::InOutExpo};
 
     game_.audio.playDynamicSound("music/writing.mp3", kWritingVolume);
 

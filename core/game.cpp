@@ -45,6 +45,8 @@ void Game::callErrors() {
     engine.device().vibrate();
 }
 
-bool Game::changeScreen(const std::string& module, eng::Effect effect) { return engine.scenes.show(module, effect); }
+bool Game::changeScreen(const std::string& module, eng::Effect effect) {
+    return engine.scenes.show(module, effect);
+}
 
 }  // namespace game

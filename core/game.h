@@ -44,10 +44,10 @@ public:
     std::string message;     // the info panel's ending mode
     bool myending = false;   // the credits come after the ending
     eng::TimerId thunderTimer = 0;
-    std::string whichClock;  // "Left" or "Right": the hall clock being looked at
-    bool cabinOpen = false;  // the colour code lock just opened the store room's long cabin
-    bool activeSlot = false; // an inventory item is selected
-    std::string getWorkOn;   // the selected item's English name
+    std::string whichClock;   // "Left" or "Right": the hall clock being looked at
+    bool cabinOpen = false;   // the colour code lock just opened the store room's long cabin
+    bool activeSlot = false;  // an inventory item is selected
+    std::string getWorkOn;    // the selected item's English name
 
     // Loads the pack named in the box "settings"; an unknown id loads English (and says so once).
     void whatLanguage();

@@ -29,14 +29,17 @@ Hud::Hud(Game& game)
     build();
 }
 
-Hud::~Hud() { tearDown(false); }
+Hud::~Hud() {
+    tearDown(false);
+}
 
 void Hud::build() {
     auto& display = game_.display();
     mainGroup_ = display.group(game_.engine.stage.root());
     mainGroup_->name = "mainGroup";
 
-    memoryMapButton_ = display.image(*mainGroup_, "images/buttons/story/memorymap.png", kHalfW - 369, kHalfH + 100);
+    memoryMapButton_ =
+        display.image(*mainGroup_, "images/buttons/story/memorymap.png", kHalfW - 369, kHalfH + 100);
     memoryMapButton_->visible = false;
     memoryMapButton_->addTap("openMemoryMap", [this](const eng::TapEvent&) { return openMemoryMap(); });
     homeButton_ = display.image(*mainGroup_, "images/buttons/home.png", kHalfW + 374, kHalfH - 200);
@@ -69,7 +72,7 @@ bool Hud::showInventory() {
         memoryMapButton_->visible = false;
     }
     homeButton_->visible = true;
-    const eng::TweenSpec fadeIn{.time = kFadeInMs, .ease = eng::Ease::InOutQuad};
+    const eng::TweenOptions fadeIn{.time = kFadeInMs, .ease = eng::Ease::InOutQuad};
     for (auto* object : {&closedChest_, &homeButton_}) {
         (*object)->alpha = 0;
         game_.tweens().to(*object, {{eng::Prop::Alpha, 1}}, fadeIn);
@@ -94,8 +97,10 @@ bool Hud::caseInventory(const std::string& targetName) {
     if (callVal_ == "Slot" && bar_.lastFilledPage() > 1) bar_.showPage(bar_.lastFilledPage());
     bar_.hideBorder();
     if (targetName == kChest) {
-        if (closedChest_->visible) openBar(true);
-        else if (openChest_->visible) closeBar(true);
+        if (closedChest_->visible)
+            openBar(true);
+        else if (openChest_->visible)
+            closeBar(true);
     } else if (closedChest_->visible) {
         // A pick-up or a clue opens a closed bar; an open bar stays as it is.
         openBar(false);
@@ -109,11 +114,15 @@ eng::TapHandler Hud::chestTap() {
 
 void Hud::showOpenChest(bool shown) {
     openChest_->visible = shown;
-    if (shown) openChest_->addTap(kCaseInventory, chestTap());
-    else openChest_->removeTap(kCaseInventory);
+    if (shown)
+        openChest_->addTap(kCaseInventory, chestTap());
+    else
+        openChest_->removeTap(kCaseInventory);
     closedChest_->visible = !shown;
-    if (!shown) closedChest_->addTap(kCaseInventory, chestTap());
-    else closedChest_->removeTap(kCaseInventory);
+    if (!shown)
+        closedChest_->addTap(kCaseInventory, chestTap());
+    else
+        closedChest_->removeTap(kCaseInventory);
     memoryMapButton_->visible = shown;
 }
 
@@ -153,7 +162,9 @@ void Hud::closeInventory() {
     bar_.hideBorder();
 }
 
-void Hud::setCallVal(const std::string& value) { callVal_ = value; }
+void Hud::setCallVal(const std::string& value) {
+    callVal_ = value;
+}
 
 void Hud::callLastSlot() {
     if (!live() || !game_.store) return;
@@ -302,11 +313,17 @@ void Hud::tearDown(bool clearGlobals) {
 
 // ---- The info panel
 
-void Hud::infoPanelFunction(const std::string& text) { info_.infoPanelFunction(text); }
+void Hud::infoPanelFunction(const std::string& text) {
+    info_.infoPanelFunction(text);
+}
 
-void Hud::closeItemTopPanel() { info_.closeItemTopPanel(); }
+void Hud::closeItemTopPanel() {
+    info_.closeItemTopPanel();
+}
 
-void Hud::clearTopPanel() { info_.clearTopPanel(); }
+void Hud::clearTopPanel() {
+    info_.clearTopPanel();
+}
 
 void Hud::resetPanel() {
     if (!live()) return;
@@ -338,15 +355,25 @@ void Hud::openBook() {
     if (live()) diary_.open(*mainGroup_);
 }
 
-bool Hud::getImagesForBook() { return live() ? diary_.getImagesForBook() : true; }
+bool Hud::getImagesForBook() {
+    return live() ? diary_.getImagesForBook() : true;
+}
 
-bool Hud::backBookFunction() { return live() ? diary_.backBookFunction() : true; }
+bool Hud::backBookFunction() {
+    return live() ? diary_.backBookFunction() : true;
+}
 
-bool Hud::forwardBookFunction() { return live() ? diary_.forwardBookFunction() : true; }
+bool Hud::forwardBookFunction() {
+    return live() ? diary_.forwardBookFunction() : true;
+}
 
-bool Hud::closeBook() { return live() ? diary_.closeBook() : true; }
+bool Hud::closeBook() {
+    return live() ? diary_.closeBook() : true;
+}
 
-void Hud::hideBook() { diary_.hideBook(); }
+void Hud::hideBook() {
+    diary_.hideBook();
+}
 
 // ---- For the driver
 

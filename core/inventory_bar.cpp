@@ -76,7 +76,8 @@ void InventoryBar::putDown() {
 
 std::string InventoryBar::slotImageOf(const std::string& objectPath) {
     static const std::string png = ".png";
-    if (objectPath.size() < png.size() || objectPath.compare(objectPath.size() - png.size(), png.size(), png) != 0)
+    if (objectPath.size() < png.size() ||
+        objectPath.compare(objectPath.size() - png.size(), png.size(), png) != 0)
         return objectPath;
     return objectPath.substr(0, objectPath.size() - png.size()) + "slot.png";
 }
@@ -108,7 +109,8 @@ void InventoryBar::clearPages() {
 }
 
 void InventoryBar::addSlot(const InventoryItem& item) {
-    auto page = std::find_if(pages_.begin(), pages_.end(), [](const Page& p) { return p.next <= kSlotsPerPage; });
+    auto page =
+        std::find_if(pages_.begin(), pages_.end(), [](const Page& p) { return p.next <= kSlotsPerPage; });
     if (page == pages_.end()) {
         addPage();
         page = pages_.end() - 1;
@@ -143,8 +145,10 @@ std::size_t InventoryBar::lastFilledPage() const {
 
 void InventoryBar::turnPage(int step) {
     if (beforePageTurn_) beforePageTurn_();
-    if (step < 0) pageBack();
-    else pageForward();
+    if (step < 0)
+        pageBack();
+    else
+        pageForward();
 }
 
 void InventoryBar::pageBack() {
@@ -170,7 +174,9 @@ void InventoryBar::showBorderOn(const eng::DisplayObject& slot) {
     border_->visible = true;
 }
 
-void InventoryBar::hideBorder() { border_->visible = false; }
+void InventoryBar::hideBorder() {
+    border_->visible = false;
+}
 
 void InventoryBar::showLabel(const std::string& label) {
     namePanel_->visible = true;
@@ -184,6 +190,8 @@ void InventoryBar::hideName() {
     label_->visible = false;
 }
 
-void InventoryBar::emptyLabel() { label_->setText(""); }
+void InventoryBar::emptyLabel() {
+    label_->setText("");
+}
 
 }  // namespace game

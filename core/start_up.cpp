@@ -50,10 +50,11 @@ void StartUp::release() {
     tapButton_->setOnRelease(nullptr);
     game_.audio.playClick();
     auto group = localGroup_;
-    game_.tweens().to(group, {{eng::Prop::Y, -520}}, {.time = 3200, .ease = eng::Ease::InExpo, .onComplete = [this, group] {
-                                                           group->removeSelf();
-                                                           game_.changeScreen("main_menu", eng::Effect::FromBottom);
-                                                       }});
+    game_.tweens().to(group, {{eng::Prop::Y, -520}},
+                      {.time = 3200, .ease = eng::Ease::InExpo, .onComplete = [this, group] {
+                           group->removeSelf();
+                           game_.changeScreen("main_menu", eng::Effect::FromBottom);
+                       }});
 }
 
 void StartUp::onSystemEvent(const std::string& type) {

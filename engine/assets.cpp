@@ -32,16 +32,20 @@ std::optional<std::filesystem::path> AssetLibrary::locate(const std::string& pat
 
 void AssetLibrary::reportMissing(const std::string& path) {
     if (!reported_.insert(path).second) return;
-    if (!safeRelativePath(path)) log_.print("refused asset path \"" + path + "\"");
-    else log_.print("missing asset " + path);
+    if (!safeRelativePath(path))
+        log_.print("refused asset path \"" + path + "\"");
+    else
+        log_.print("missing asset " + path);
 }
 
 Size AssetLibrary::imageSize(const std::string& path) {
     if (auto it = sizes_.find(path); it != sizes_.end()) return it->second;
     Size size = kPlaceholderSize;
     if (auto file = locate(path)) {
-        if (auto read = readImageSize(*file)) size = *read;
-        else log_.print("unreadable image " + path);
+        if (auto read = readImageSize(*file))
+            size = *read;
+        else
+            log_.print("unreadable image " + path);
     } else {
         reportMissing(path);
     }
@@ -51,8 +55,12 @@ Size AssetLibrary::imageSize(const std::string& path) {
 
 namespace {
 
-unsigned be16(const unsigned char* p) { return (unsigned(p[0]) << 8) | p[1]; }
-unsigned be32(const unsigned char* p) { return (unsigned(p[0]) << 24) | (unsigned(p[1]) << 16) | (unsigned(p[2]) << 8) | p[3]; }
+unsigned be16(const unsigned char* p) {
+    return (unsigned(p[0]) << 8) | p[1];
+}
+unsigned be32(const unsigned char* p) {
+    return (unsigned(p[0]) << 24) | (unsigned(p[1]) << 16) | (unsigned(p[2]) << 8) | p[3];
+}
 
 std::optional<Size> jpegSize(std::ifstream& in) {
     in.seekg(2);

@@ -102,14 +102,18 @@ const std::string& Audio::pathOn(int channel) const {
     return valid(channel) ? channels_[channel].path : none;
 }
 
-float Audio::channelVolume(int channel) const { return valid(channel) ? channels_[channel].volume : 0; }
+float Audio::channelVolume(int channel) const {
+    return valid(channel) ? channels_[channel].volume : 0;
+}
 
 float Audio::effectiveVolume(int channel) const {
     if (!isPlaying(channel)) return 0;
     return channels_[channel].volume * channels_[channel].fade;
 }
 
-bool Audio::loops(int channel) const { return valid(channel) && channels_[channel].loops != 0; }
+bool Audio::loops(int channel) const {
+    return valid(channel) && channels_[channel].loops != 0;
+}
 
 void Audio::advance(std::int64_t now) {
     now_ = now;

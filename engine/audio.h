@@ -35,9 +35,9 @@ struct AudioEvent {
     std::int64_t time;
     int channel;
     std::string path;
-    int loops = 0;       // Play: 0 once, -1 forever
-    float volume = 0;    // SetVolume, FadeVolume: the target
-    int ms = 0;          // Play: the fade-in; FadeVolume, FadeOut: the length
+    int loops = 0;     // Play: 0 once, -1 forever
+    float volume = 0;  // SetVolume, FadeVolume: the target
+    int ms = 0;        // Play: the fade-in; FadeVolume, FadeOut: the length
 };
 
 // Numbered channels with a channel volume and a playback fade, both on virtual time. The loudness

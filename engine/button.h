@@ -13,11 +13,11 @@ class Stage;
 // It answers touches, not taps, so objects that only swallow taps do not block it.
 class Button : public Group {
 public:
-    struct Spec {
+    struct Look {
         std::string normal;
         std::string pressed;  // empty: "hover" before ".png" of the normal image
         std::string caption;
-        std::string font;     // empty: the bold system font
+        std::string font;  // empty: the bold system font
         std::function<void()> onRelease;
     };
 

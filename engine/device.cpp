@@ -2,8 +2,8 @@
 
 namespace eng {
 
-void FakeDevice::alert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
-                       std::function<void(int)> onAnswer) {
+void FakeDevice::alert(const std::string& title, const std::string& message,
+                       const std::vector<std::string>& buttons, std::function<void(int)> onAnswer) {
     alerts.push_back({title, message, buttons});
     if (!answers_.empty()) {
         int answer = answers_.front();

@@ -12,8 +12,8 @@ public:
     virtual ~Device() = default;
     virtual void vibrate() = 0;
     // Shows a native alert; the answer is the pressed button's position from 1.
-    virtual void alert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
-                       std::function<void(int)> onAnswer) = 0;
+    virtual void alert(const std::string& title, const std::string& message,
+                       const std::vector<std::string>& buttons, std::function<void(int)> onAnswer) = 0;
     // Opens an outside address in the browser (never through a shell).
     virtual void openUrl(const std::string& url) = 0;
     virtual void hideStatusBar() = 0;

@@ -57,7 +57,9 @@ bool DisplayObject::shownUnder(const Group* root) const {
     return false;
 }
 
-Transform DisplayObject::localTransform() const { return Transform::of(x, y, rotation, xScale, yScale); }
+Transform DisplayObject::localTransform() const {
+    return Transform::of(x, y, rotation, xScale, yScale);
+}
 
 Transform DisplayObject::worldTransform() const {
     Transform t = localTransform();
@@ -127,7 +129,9 @@ Group::~Group() {
     for (auto& child : children_) child->parent_ = nullptr;
 }
 
-void Group::insertObject(const std::shared_ptr<DisplayObject>& child) { insertAt(children_.size(), child); }
+void Group::insertObject(const std::shared_ptr<DisplayObject>& child) {
+    insertAt(children_.size(), child);
+}
 
 void Group::insertAt(size_t index, const std::shared_ptr<DisplayObject>& child) {
     if (!child || child.get() == this || child->removed_ || removed()) return;
@@ -289,6 +293,8 @@ bool Line::localBounds(float& left, float& top, float& right, float& bottom) con
     return true;
 }
 
-Size Line::size() const { return {std::fabs(dx_), std::fabs(dy_)}; }
+Size Line::size() const {
+    return {std::fabs(dx_), std::fabs(dy_)};
+}
 
 }  // namespace eng

@@ -14,8 +14,8 @@ std::shared_ptr<Image> Display::image(Group& parent, const std::string& path, fl
     return image;
 }
 
-std::shared_ptr<Sprite> Display::sprite(Group& parent, const ImageSheet& sheet, std::vector<SpriteSequence> sequences,
-                                        float x, float y) {
+std::shared_ptr<Sprite> Display::sprite(Group& parent, const ImageSheet& sheet,
+                                        std::vector<SpriteSequence> sequences, float x, float y) {
     ImageSheet laid = sheet;
     if (laid.columns <= 0) {
         Size s = assets_.imageSize(sheet.path);
@@ -29,7 +29,8 @@ std::shared_ptr<Sprite> Display::sprite(Group& parent, const ImageSheet& sheet, 
     return sprite;
 }
 
-std::shared_ptr<Text> Display::text(Group& parent, const std::string& content, const TextStyle& style, float x, float y) {
+std::shared_ptr<Text> Display::text(Group& parent, const std::string& content, const TextStyle& style,
+                                    float x, float y) {
     auto text = std::make_shared<Text>(content, style, &metrics_.get());
     text->x = x;
     text->y = y;
@@ -37,8 +38,8 @@ std::shared_ptr<Text> Display::text(Group& parent, const std::string& content, c
     return text;
 }
 
-std::shared_ptr<Text> Display::textAt(Group& parent, const std::string& content, const TextStyle& style, float left,
-                                      float top) {
+std::shared_ptr<Text> Display::textAt(Group& parent, const std::string& content, const TextStyle& style,
+                                      float left, float top) {
     auto text = std::make_shared<Text>(content, style, &metrics_.get());
     Size s = text->size();
     text->x = left + s.w / 2;
@@ -63,7 +64,7 @@ std::shared_ptr<Line> Display::line(Group& parent, float x1, float y1, float x2,
     return line;
 }
 
-std::shared_ptr<Button> Display::button(Group& parent, const Button::Spec& spec, float x, float y) {
+std::shared_ptr<Button> Display::button(Group& parent, const Button::Look& spec, float x, float y) {
     auto normal = std::make_shared<Image>(spec.normal, assets_.imageSize(spec.normal));
     std::string pressedPath = spec.pressed.empty() ? Button::pressedPathOf(spec.normal) : spec.pressed;
     auto pressed = std::make_shared<Image>(pressedPath, assets_.imageSize(pressedPath));

@@ -7,7 +7,9 @@ namespace eng {
 
 Screen::Screen() : view_(std::make_shared<Group>()) {}
 
-Screen::~Screen() { view_->removeSelf(); }
+Screen::~Screen() {
+    view_->removeSelf();
+}
 
 SceneManager::~SceneManager() {
     if (current_) {
@@ -16,7 +18,9 @@ SceneManager::~SceneManager() {
     }
 }
 
-void SceneManager::registerScreen(const std::string& name, Factory factory) { factories_[name] = std::move(factory); }
+void SceneManager::registerScreen(const std::string& name, Factory factory) {
+    factories_[name] = std::move(factory);
+}
 
 bool SceneManager::show(const std::string& name, Effect effect) {
     if (changing_) return false;
@@ -51,10 +55,12 @@ bool SceneManager::show(const std::string& name, Effect effect) {
         case Effect::FromRight: {
             Prop axis = (effect == Effect::FromBottom || effect == Effect::FromTop) ? Prop::Y : Prop::X;
             float distance = axis == Prop::Y ? kContentHeight : kContentWidth;
-            float start = (effect == Effect::FromBottom || effect == Effect::FromRight) ? distance : -distance;
+            float start =
+                (effect == Effect::FromBottom || effect == Effect::FromRight) ? distance : -distance;
             float target = axis == Prop::Y ? view->y : view->x;
             Tweens::set(*view, axis, target + start);
-            tweens_.to(view, {{axis, target}}, {.time = kSlideMs, .ease = Ease::InOutQuad, .onComplete = done});
+            tweens_.to(view, {{axis, target}},
+                       {.time = kSlideMs, .ease = Ease::InOutQuad, .onComplete = done});
             break;
         }
         case Effect::None:

@@ -22,11 +22,20 @@ std::string escape(const std::string& text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default: out += c;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -41,11 +50,20 @@ std::optional<std::string> unescape(const std::string& text) {
         }
         if (++i == text.size()) return std::nullopt;
         switch (text[i]) {
-            case '\\': out += '\\'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
-            default: return std::nullopt;
+            case '\\':
+                out += '\\';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            default:
+                return std::nullopt;
         }
     }
     return out;
@@ -128,7 +146,9 @@ std::optional<std::string> SettingsBox::retrieve(const std::string& key) const {
     return it->second;
 }
 
-void SettingsBox::store(const std::string& key, const std::string& value) { values_[key] = value; }
+void SettingsBox::store(const std::string& key, const std::string& value) {
+    values_[key] = value;
+}
 
 bool SettingsBox::save() const {
     std::error_code ec;
@@ -158,7 +178,9 @@ void SettingsBox::report(const std::string& problem, const std::string& line) co
     log_->print(line);
 }
 
-std::filesystem::path BoxStore::fileOf(const std::string& name) const { return folder_ / (name + ".box"); }
+std::filesystem::path BoxStore::fileOf(const std::string& name) const {
+    return folder_ / (name + ".box");
+}
 
 SettingsBox BoxStore::open(const std::string& name) const {
     if (!catalogue_.count(name)) throw std::invalid_argument("no settings box is named \"" + name + "\"");

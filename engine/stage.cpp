@@ -42,7 +42,8 @@ void Stage::collect(const std::shared_ptr<DisplayObject>& object, float px, floa
     if (object->kind() == ObjectKind::Group || object->kind() == ObjectKind::Button) {
         auto& group = static_cast<Group&>(*object);
         auto children = group.children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) collect(*it, px, py, taps, touches, out);
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            collect(*it, px, py, taps, touches, out);
     }
     bool wanted = (taps && object->takesTaps()) || (touches && object->takesTouches());
     if (!wanted) return;
@@ -93,7 +94,8 @@ void Stage::tap(float x, float y) {
     event.target = nullptr;
     auto listeners = globalTaps_;
     for (auto& [key, handler] : listeners) {
-        bool still = std::any_of(globalTaps_.begin(), globalTaps_.end(), [&h = handler](auto& e) { return e.second == h; });
+        bool still = std::any_of(globalTaps_.begin(), globalTaps_.end(),
+                                 [&h = handler](auto& e) { return e.second == h; });
         if (!still) continue;
         bool took = false;
         errors_.run([&, &h = handler] { took = (*h)(event); });
@@ -109,12 +111,13 @@ void Stage::finger(float x, float y) {
 
 std::shared_ptr<DisplayObject> Stage::find(const std::string& wanted, bool answering) const {
     std::shared_ptr<DisplayObject> best;
-    std::function<void(const std::shared_ptr<DisplayObject>&)> visit = [&](const std::shared_ptr<DisplayObject>& o) {
-        if (!o->visible || o->removed()) return;
-        if (o->name == wanted && (!answering || o->takesTaps() || o->takesTouches())) best = o;
-        if (o->kind() == ObjectKind::Group || o->kind() == ObjectKind::Button)
-            for (auto& child : static_cast<Group&>(*o).children()) visit(child);
-    };
+    std::function<void(const std::shared_ptr<DisplayObject>&)> visit =
+        [&](const std::shared_ptr<DisplayObject>& o) {
+            if (!o->visible || o->removed()) return;
+            if (o->name == wanted && (!answering || o->takesTaps() || o->takesTouches())) best = o;
+            if (o->kind() == ObjectKind::Group || o->kind() == ObjectKind::Button)
+                for (auto& child : static_cast<Group&>(*o).children()) visit(child);
+        };
     visit(root_);
     return best;
 }

@@ -31,7 +31,8 @@ void Timers::runUntil(std::int64_t now) {
         auto due = timers_.end();
         for (auto it = timers_.begin(); it != timers_.end(); ++it) {
             if (it->due > now) continue;
-            if (due == timers_.end() || it->due < due->due || (it->due == due->due && it->id < due->id)) due = it;
+            if (due == timers_.end() || it->due < due->due || (it->due == due->due && it->id < due->id))
+                due = it;
         }
         if (due == timers_.end()) break;
         now_ = std::max(now_, due->due);

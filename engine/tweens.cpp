@@ -6,40 +6,62 @@ namespace eng {
 
 float Tweens::get(const DisplayObject& o, Prop prop) {
     switch (prop) {
-        case Prop::X: return o.x;
-        case Prop::Y: return o.y;
-        case Prop::Alpha: return o.alpha;
-        case Prop::XScale: return o.xScale;
-        case Prop::YScale: return o.yScale;
-        case Prop::Rotation: return o.rotation;
-        case Prop::Width: return o.width();
-        case Prop::Height: return o.height();
+        case Prop::X:
+            return o.x;
+        case Prop::Y:
+            return o.y;
+        case Prop::Alpha:
+            return o.alpha;
+        case Prop::XScale:
+            return o.xScale;
+        case Prop::YScale:
+            return o.yScale;
+        case Prop::Rotation:
+            return o.rotation;
+        case Prop::Width:
+            return o.width();
+        case Prop::Height:
+            return o.height();
     }
     return 0;
 }
 
 void Tweens::set(DisplayObject& o, Prop prop, float value) {
     switch (prop) {
-        case Prop::X: o.x = value; break;
-        case Prop::Y: o.y = value; break;
-        case Prop::Alpha: o.alpha = std::clamp(value, 0.0f, 1.0f); break;
-        case Prop::XScale: o.xScale = value; break;
-        case Prop::YScale: o.yScale = value; break;
-        case Prop::Rotation: o.rotation = value; break;
+        case Prop::X:
+            o.x = value;
+            break;
+        case Prop::Y:
+            o.y = value;
+            break;
+        case Prop::Alpha:
+            o.alpha = std::clamp(value, 0.0f, 1.0f);
+            break;
+        case Prop::XScale:
+            o.xScale = value;
+            break;
+        case Prop::YScale:
+            o.yScale = value;
+            break;
+        case Prop::Rotation:
+            o.rotation = value;
+            break;
         case Prop::Width:
         case Prop::Height:
             if (o.kind() == ObjectKind::Image) {
                 auto& image = static_cast<Image&>(o);
                 Size s = image.size();
-                if (prop == Prop::Width) image.setSize(value, s.h);
-                else image.setSize(s.w, value);
+                if (prop == Prop::Width)
+                    image.setSize(value, s.h);
+                else
+                    image.setSize(s.w, value);
             }
             break;
     }
 }
 
 TweenId Tweens::to(const std::shared_ptr<DisplayObject>& object, std::vector<std::pair<Prop, float>> targets,
-                   TweenSpec spec) {
+                   TweenOptions spec) {
     TweenId id = next_++;
     Entry entry{id, object, object.get(), {}, std::move(spec), clock_.now(), false};
     for (auto& [prop, value] : targets) entry.tracks.push_back({prop, 0, value});
@@ -49,7 +71,8 @@ TweenId Tweens::to(const std::shared_ptr<DisplayObject>& object, std::vector<std
     for (auto& other : tweens_) {
         if (other.raw != object.get()) continue;
         std::erase_if(other.tracks, [&](const Track& t) {
-            return std::any_of(entry.tracks.begin(), entry.tracks.end(), [&](const Track& n) { return n.prop == t.prop; });
+            return std::any_of(entry.tracks.begin(), entry.tracks.end(),
+                               [&](const Track& n) { return n.prop == t.prop; });
         });
     }
     std::erase_if(tweens_, [](const Entry& e) { return e.tracks.empty(); });
@@ -88,7 +111,8 @@ void Tweens::step(std::int64_t now) {
         if (!done && e.spec.time > 0) progress = float(elapsed % e.spec.time) / float(e.spec.time);
         if (object && !object->removed()) {
             float eased = ease(e.spec.ease, progress);
-            for (auto& track : e.tracks) set(*object, track.prop, track.from + (track.to - track.from) * eased);
+            for (auto& track : e.tracks)
+                set(*object, track.prop, track.from + (track.to - track.from) * eased);
         }
         if (done) {
             if (e.spec.onComplete) completions.push_back(std::move(e.spec.onComplete));

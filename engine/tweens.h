@@ -14,7 +14,7 @@ namespace eng {
 
 enum class Prop { X, Y, Alpha, XScale, YScale, Rotation, Width, Height };
 
-struct TweenSpec {
+struct TweenOptions {
     int time = 500;
     Ease ease = Ease::Linear;
     int delay = 0;
@@ -32,7 +32,7 @@ public:
     Tweens(ErrorDispatcher& errors, const Timers& clock) : errors_(errors), clock_(clock) {}
 
     TweenId to(const std::shared_ptr<DisplayObject>& object, std::vector<std::pair<Prop, float>> targets,
-               TweenSpec spec);
+               TweenOptions spec);
     void cancel(TweenId id);
     // Cancels every tween of one object (without completions).
     void cancelAll(const DisplayObject* object);
@@ -54,7 +54,7 @@ private:
         std::weak_ptr<DisplayObject> object;
         const DisplayObject* raw;
         std::vector<Track> tracks;
-        TweenSpec spec;
+        TweenOptions spec;
         std::int64_t start;
         bool started = false;
     };

@@ -22,7 +22,9 @@ AncientPuzzleScene::AncientPuzzleScene(Game& game)
                           }) {}
 
 // The tiles lie under the back button, like stage rows would.
-void AncientPuzzleScene::drawOverRows() { getSymbols(); }
+void AncientPuzzleScene::drawOverRows() {
+    getSymbols();
+}
 
 void AncientPuzzleScene::getSymbols() {
     for (int k = 1; k <= SymbolPairsRules::kTiles; ++k) {
@@ -50,15 +52,22 @@ void AncientPuzzleScene::flipPiece(int k) {
     using Outcome = SymbolPairsRules::Outcome;
     Outcome outcome = rules_.tap(k);
     switch (outcome) {
-        case Outcome::Ignored: return;
-        case Outcome::Covered: tiles_[k - 1]->alpha = kHiddenAlpha; return;
+        case Outcome::Ignored:
+            return;
+        case Outcome::Covered:
+            tiles_[k - 1]->alpha = kHiddenAlpha;
+            return;
         case Outcome::Uncovered:
             tiles_[k - 1]->alpha = 1;
             sound("music/click.mp3");
             return;
         case Outcome::Match:
-        case Outcome::AllPairs: matchFound(k, outcome); return;
-        case Outcome::Mismatch: mismatch(k); return;
+        case Outcome::AllPairs:
+            matchFound(k, outcome);
+            return;
+        case Outcome::Mismatch:
+            mismatch(k);
+            return;
     }
 }
 

@@ -18,7 +18,8 @@ BackyardScene::BackyardScene(Game& game)
                           }) {}
 
 void BackyardScene::drawOverlaysBeneath() {
-    if (statusOf("puzzlebox") == "puzzlecompleted") addImage("images/objects/jungle/storedblopen.png", 120, 406);
+    if (statusOf("puzzlebox") == "puzzlecompleted")
+        addImage("images/objects/jungle/storedblopen.png", 120, 406);
     if (statusOf("hollowtree") == "completed") addImage("images/objects/jungle/hollowtorch.png", 443, 382);
 }
 

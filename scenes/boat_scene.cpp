@@ -57,7 +57,8 @@ bool InsideBoatScene::useItem(const std::string& item, StageObject& target) {
     if (!wireMended()) {
         game.engine.device().vibrate();
         sound("music/buzz.mp3", 0.3);
-        if (game.hud && game.getClass) game.hud->infoPanelFunction(game.getClass->errorMessagesForBoat(game.random()));
+        if (game.hud && game.getClass)
+            game.hud->infoPanelFunction(game.getClass->errorMessagesForBoat(game.random()));
         return true;
     }
     bool haveMap = game.hud ? game.hud->getBook(kMap) : !game.store->isBook(kMap).empty();
@@ -121,11 +122,12 @@ void InsideBoatScene::turnKey(StageObject& key) {
 // cancelled.
 void InsideBoatScene::startEnding(StageObject& key) {
     turnKey(key);
-    game.tweens().to(viewHandle(), {{eng::Prop::Alpha, 0}},
-                     {.time = kFadeMs, .ease = eng::Ease::InOutExpo, .onComplete = [self = shared_from_this(), this] {
-                          game.audio.endingGameMusic();
-                          game.myending = true;
-                      }});
+    game.tweens().to(
+        viewHandle(), {{eng::Prop::Alpha, 0}},
+        {.time = kFadeMs, .ease = eng::Ease::InOutExpo, .onComplete = [self = shared_from_this(), this] {
+             game.audio.endingGameMusic();
+             game.myending = true;
+         }});
     later(kTheEndMs, [this] {
         // A tap on the key before the room's own HUD step would see the chest come back.
         if (game.hud) game.hud->hideThings();

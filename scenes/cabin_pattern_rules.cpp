@@ -18,9 +18,13 @@ void CabinPatternRules::press(int n) {
     pressed_[n - 1] = !pressed_[n - 1];
 }
 
-bool CabinPatternRules::pressed(int n) const { return n >= 1 && n <= kButtons && pressed_[n - 1]; }
+bool CabinPatternRules::pressed(int n) const {
+    return n >= 1 && n <= kButtons && pressed_[n - 1];
+}
 
-bool CabinPatternRules::open() const { return pressed_ == kAnswer; }
+bool CabinPatternRules::open() const {
+    return pressed_ == kAnswer;
+}
 
 std::array<std::string, CabinPatternRules::kButtons> CabinPatternRules::words() const {
     std::array<std::string, kButtons> out;

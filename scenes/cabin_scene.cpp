@@ -25,7 +25,9 @@ CabinScene::CabinScene(Game& game)
                           }) {}
 
 // The statue waits hidden as the third row; once the code box row is gone it is the second.
-bool CabinScene::hideRow(const std::vector<StageItem>&, size_t position) const { return position == 3; }
+bool CabinScene::hideRow(const std::vector<StageItem>&, size_t position) const {
+    return position == 3;
+}
 
 void CabinScene::drawOverlaysAbove() {
     readPattern();
@@ -67,7 +69,8 @@ void CabinScene::onUnmappedToken(const std::string& token, StageObject& hotspot)
         return;
     }
     StageObject* cabin = item("Cabin Scene");
-    if (cabin && game.hud && !cabin->field("message").empty()) game.hud->infoPanelFunction(cabin->field("message"));
+    if (cabin && game.hud && !cabin->field("message").empty())
+        game.hud->infoPanelFunction(cabin->field("message"));
 }
 
 void CabinScene::openPanel(StageObject& codeBox) {
@@ -75,9 +78,9 @@ void CabinScene::openPanel(StageObject& codeBox) {
     panel_ = game.display().group(view());
     panel_->name = "cabinPanel";
     for (int n = 1; n <= CabinPatternRules::kButtons; ++n) {
-        auto button = game.display().button(*panel_, {.normal = kButton,
-                                                      .pressed = kButtonDown,
-                                                      .onRelease = [this, n] { buttonReleased(n); }});
+        auto button = game.display().button(
+            *panel_,
+            {.normal = kButton, .pressed = kButtonDown, .onRelease = [this, n] { buttonReleased(n); }});
         button->name = "cabinbtn" + std::to_string(n);
         button->setScale(kButtonScale);
         const int c = (n - 1) % 2 + 1;

@@ -3,16 +3,19 @@
 namespace game {
 namespace {
 
-bool rightClock(const Game& game) { return game.whichClock == "Right"; }
+bool rightClock(const Game& game) {
+    return game.whichClock == "Right";
+}
 
 }  // namespace
 
-SceneSpec ClockScene::specFor(const Game& game) {
+SceneSetup ClockScene::setupFor(const Game& game) {
     const bool right = rightClock(game);
     return {
         .module = "clockscene",
         .stageKey = right ? "scene3rightclock" : "scene3leftclock",
-        .background = right ? "images/story/journey1/hall/clockright.jpg" : "images/story/journey1/hall/clockleft.jpg",
+        .background =
+            right ? "images/story/journey1/hall/clockright.jpg" : "images/story/journey1/hall/clockleft.jpg",
         .parent = "hallscene",
         .place = &LanguagePack::langHallScene,
         .hotspotClosesInfoPanel = true,
@@ -20,7 +23,8 @@ SceneSpec ClockScene::specFor(const Game& game) {
 }
 
 ClockScene::ClockScene(Game& game)
-    : SceneTemplate(game, specFor(game)), corridor_(rightClock(game) ? "rightcorridorscene" : "leftcorridorscene") {}
+    : SceneTemplate(game, setupFor(game)),
+      corridor_(rightClock(game) ? "rightcorridorscene" : "leftcorridorscene") {}
 
 // Either clock face gives the clue once; then neither clock can be looked at again.
 bool ClockScene::onLook(StageObject& target) {
@@ -35,6 +39,8 @@ bool ClockScene::onLook(StageObject& target) {
 }
 
 // The stair of the view always leads to the corridor on its own side.
-std::optional<std::string> ClockScene::moduleForToken(const std::string&) const { return corridor_; }
+std::optional<std::string> ClockScene::moduleForToken(const std::string&) const {
+    return corridor_;
+}
 
 }  // namespace game

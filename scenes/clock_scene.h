@@ -12,7 +12,7 @@ public:
     explicit ClockScene(Game& game);
 
 private:
-    static SceneSpec specFor(const Game& game);
+    static SceneSetup setupFor(const Game& game);
     bool onLook(StageObject& target) override;
     std::optional<std::string> moduleForToken(const std::string& token) const override;
 

@@ -56,7 +56,8 @@ void CodeBoxCorridorScene::sliderTapped(Slider slider) {
 }
 
 void CodeBoxCorridorScene::placeButtons() {
-    for (size_t i = 0; i < kSliders.size(); ++i) buttons_[i]->y = SliderLockRules::heightOf(lock_.level(kSliders[i].slider));
+    for (size_t i = 0; i < kSliders.size(); ++i)
+        buttons_[i]->y = SliderLockRules::heightOf(lock_.level(kSliders[i].slider));
 }
 
 // The lock opens once: the buttons go dead, and the way back waits only while the player stays.

@@ -31,10 +31,14 @@ bool DarkJungleScene::hideRow(const std::vector<StageItem>& rows, size_t positio
 void DarkJungleScene::drawOverRows() {
     if (statusOf("darkjunglescene") == "owlcompleted") addImage(kOwl, 802, 258);
     const std::string eyes = statusOf("stonemanscene");
-    if (eyes == "bluemouth") addImage("images/objects/darkjungle/bluemouth.png", 132, 366);
-    else if (eyes == "redmouth") addImage("images/objects/darkjungle/redmouth.png", 132, 366);
-    else if (eyes == "completed") addImage("images/objects/darkjungle/botheyes.png", 135, 341);
-    else addImage("images/objects/darkjungle/closedmouth.png", 132, 378);
+    if (eyes == "bluemouth")
+        addImage("images/objects/darkjungle/bluemouth.png", 132, 366);
+    else if (eyes == "redmouth")
+        addImage("images/objects/darkjungle/redmouth.png", 132, 366);
+    else if (eyes == "completed")
+        addImage("images/objects/darkjungle/botheyes.png", 135, 341);
+    else
+        addImage("images/objects/darkjungle/closedmouth.png", 132, 378);
 }
 
 // The guard's rows and the status are written at the use; its slide aside is only a picture.
@@ -50,13 +54,16 @@ bool DarkJungleScene::useItem(const std::string& used, StageObject& target) {
         deleteRow("Mid Statue");
         auto moving = std::static_pointer_cast<StageObject>(guard->shared_from_this());
         game.tweens().to(moving, {{eng::Prop::X, moving->x + 30}, {eng::Prop::Alpha, 0}},
-                         {.time = 1000, .ease = eng::Ease::InOutExpo, .onComplete = [moving] { moving->visible = false; }});
+                         {.time = 1000, .ease = eng::Ease::InOutExpo, .onComplete = [moving] {
+                              moving->visible = false;
+                          }});
     }
     if (StageObject* way = item("Side Statue")) {
         way->visible = true;
         way->toFront();
         way->alpha = 0;
-        game.tweens().to(way->shared_from_this(), {{eng::Prop::Alpha, 1}}, {.time = 2000, .ease = eng::Ease::InOutExpo});
+        game.tweens().to(way->shared_from_this(), {{eng::Prop::Alpha, 1}},
+                         {.time = 2000, .ease = eng::Ease::InOutExpo});
     }
     showSuccess("Jungle Owl Statue");
     if (game.hud) game.hud->setCallVal("");

@@ -24,7 +24,8 @@ bool HollowTreeScene::useItem(const std::string& used, StageObject& target) {
     sound("music/click.mp3");
     addImage("images/objects/jungle/torchon.png", 440, 239);
     // Once lit the trunk has nothing more to show, so the backyard loses its way in.
-    captureClue(target, "Esoteric Symbols", "images/adventurebook/esoteric.png", {{"junglescene", "Hollow Tree"}});
+    captureClue(target, "Esoteric Symbols", "images/adventurebook/esoteric.png",
+                {{"junglescene", "Hollow Tree"}});
     showSuccess("Esoteric Symbols");
     if (game.hud) game.hud->setCallVal("");
     return true;

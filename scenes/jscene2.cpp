@@ -33,7 +33,9 @@ void Jscene2::drawOverlaysBeneath() {
     insideView_->visible = false;
 }
 
-StageObject* Jscene2::doorRow() const { return items().empty() ? nullptr : items().front().get(); }
+StageObject* Jscene2::doorRow() const {
+    return items().empty() ? nullptr : items().front().get();
+}
 
 void Jscene2::drawOverRows() {
     // No door left means it was opened, whatever the global says.
@@ -41,7 +43,9 @@ void Jscene2::drawOverRows() {
     addImage("images/story/journey1/scene2/scene2.png", eng::kContentWidth / 2 - 18, eng::kContentHeight / 2);
 }
 
-void Jscene2::drawOverlaysAbove() { codeBox_ = addImage("images/objects/scene2/codebox.png", 230, 240); }
+void Jscene2::drawOverlaysAbove() {
+    codeBox_ = addImage("images/objects/scene2/codebox.png", 230, 240);
+}
 
 void Jscene2::saveData() {
     auto box = game.boxes.open("gameProcess");
@@ -91,8 +95,9 @@ void Jscene2::openCodePanel() {
     game.tweens().to(panel, {{eng::Prop::Alpha, 1}}, {.time = 1000, .ease = eng::Ease::InOutExpo});
     for (int k = 1; k <= 10; ++k) {
         int digit = k == 10 ? 0 : k;
-        auto key = game.display().button(*keypad_, {.normal = "images/objects/scene2/btn" + std::to_string(k) + ".png",
-                                                    .onRelease = [this, digit] { keyPressed(digit); }});
+        auto key = game.display().button(*keypad_,
+                                         {.normal = "images/objects/scene2/btn" + std::to_string(k) + ".png",
+                                          .onRelease = [this, digit] { keyPressed(digit); }});
         key->setScale(1.8f);
         if (k == 10) {
             key->x = 410;

@@ -23,6 +23,8 @@ void KitchenScene::drawOverRows() {
         addImage("images/objects/kitchen/kitchenbucket.png", 383, 283);
 }
 
-void KitchenScene::buildPuzzle() { sound("music/waterdrops.mp3", 1.0); }
+void KitchenScene::buildPuzzle() {
+    sound("music/waterdrops.mp3", 1.0);
+}
 
 }  // namespace game

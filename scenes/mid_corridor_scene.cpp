@@ -18,7 +18,8 @@ MidCorridorScene::MidCorridorScene(Game& game)
 // The solved lock took the closed door and the code box away; the open door is the way on.
 void MidCorridorScene::drawOverlaysBeneath() {
     if (statusOf("midcorridorscene") != "completed") return;
-    addWayOut("images/objects/corridor/midcorridoropen.png", 421, 191, "storeroomscene", "music/footstep.mp3");
+    addWayOut("images/objects/corridor/midcorridoropen.png", 421, 191, "storeroomscene",
+              "music/footstep.mp3");
     addImage("images/objects/corridor/codesolve.png", 472, 192);
 }
 

@@ -17,7 +17,9 @@ MysteryBoxScene::MysteryBoxScene(Game& game)
                           }) {}
 
 // Before the box is opened the second row (the opened box) waits hidden; afterwards it is first.
-bool MysteryBoxScene::hideRow(const std::vector<StageItem>&, size_t position) const { return position == 2; }
+bool MysteryBoxScene::hideRow(const std::vector<StageItem>&, size_t position) const {
+    return position == 2;
+}
 
 bool MysteryBoxScene::useItem(const std::string& item, StageObject& target) {
     if (item != "Star Pendant" || target.name != "Mystery Box") return false;

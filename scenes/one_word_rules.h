@@ -20,10 +20,10 @@ public:
     static constexpr const char* kLastRound = "5";
 
     enum class Move {
-        Ignored,     // every slot full, or the round already solved
-        Placed,      // the word is not complete yet
-        WrongWord,   // the last free slot was filled with a wrong word
-        Solved,      // the slots spell the answer
+        Ignored,    // every slot full, or the round already solved
+        Placed,     // the word is not complete yet
+        WrongWord,  // the last free slot was filled with a wrong word
+        Solved,     // the slots spell the answer
         TakenBack,
     };
 

@@ -17,7 +17,9 @@ const eng::Color kTileFill{238, 228, 204};
 const eng::Color kTileLine{70, 52, 34};
 const eng::Color kLetter{0, 0, 0};
 
-eng::Point slotCentre(int i) { return {460.0f + 46.0f * float(i - 1), 160.0f}; }
+eng::Point slotCentre(int i) {
+    return {460.0f + 46.0f * float(i - 1), 160.0f};
+}
 
 eng::Point tileHome(int k) {
     float left = k <= 6 ? 440.0f + 45.0f * float(k - 1) : 440.0f + 45.0f * float(k - 7);
@@ -58,7 +60,8 @@ void OneWordScene::buildPuzzle() {
     puzzle_->name = "oneWordPuzzle";
 
     auto unsolved = game.store->selectOneWord();
-    const WordRound* round = unsolved.empty() ? nullptr : OneWordRules::roundNamed(unsolved.front().puzzleName);
+    const WordRound* round =
+        unsolved.empty() ? nullptr : OneWordRules::roundNamed(unsolved.front().puzzleName);
     if (!round) {
         // Nothing left to play (a store cut short): the puzzle counts as solved.
         openStoneHouse();
@@ -113,11 +116,13 @@ void OneWordScene::getTiles() {
         });
         tiles_[k - 1] = tile;
 
-        auto letter = game.display().textAt(*puzzle_, std::string(1, rules_->letterOf(k)), style, home.x - 4, home.y - 4);
+        auto letter = game.display().textAt(*puzzle_, std::string(1, rules_->letterOf(k)), style, home.x - 4,
+                                            home.y - 4);
         letter->name = "letter" + std::to_string(k);
         letter->color = kLetter;
         eng::Size measured = letter->size();
-        if (measured.w > 0 && measured.h > 0) letter->setScale(std::min(kBox / measured.w, kBox / measured.h));
+        if (measured.w > 0 && measured.h > 0)
+            letter->setScale(std::min(kBox / measured.w, kBox / measured.h));
         letters_[k - 1] = letter;
     }
 }
@@ -157,8 +162,10 @@ void OneWordScene::tapTile(int k) {
         return;
     }
     moveTile(k, slotCentre(rules_->slotOf(k)));
-    if (move == OneWordRules::Move::Solved) wordSolved();
-    else if (move == OneWordRules::Move::WrongWord) wrongWord();
+    if (move == OneWordRules::Move::Solved)
+        wordSolved();
+    else if (move == OneWordRules::Move::WrongWord)
+        wrongWord();
 }
 
 void OneWordScene::wordSolved() {
@@ -176,7 +183,8 @@ void OneWordScene::wordSolved() {
 }
 
 void OneWordScene::wrongWord() {
-    if (game.hud && game.getClass) game.hud->infoPanelFunction(game.getClass->errorMessagesForOneWord(game.random()));
+    if (game.hud && game.getClass)
+        game.hud->infoPanelFunction(game.getClass->errorMessagesForOneWord(game.random()));
     game.engine.device().vibrate();
     sound("music/beep.mp3");
 }

@@ -17,7 +17,7 @@ bool boxOpen(Game& game) {
 }
 
 // The closed box has no stage rows to show: its lid is built by code.
-SceneSpec specFor(bool open) {
+SceneSetup setupFor(bool open) {
     return {
         .module = "puzzleboxscene",
         .stageKey = open ? "puzzleboxscene" : "",
@@ -34,8 +34,8 @@ SceneSpec specFor(bool open) {
 }  // namespace
 
 PuzzleBoxScene::PuzzleBoxScene(Game& game)
-    : SceneTemplate(game, specFor(boxOpen(game))),
-      open_(!spec().stageKey.empty()),
+    : SceneTemplate(game, setupFor(boxOpen(game))),
+      open_(!setup().stageKey.empty()),
       rules_(TileRotationRules::startAngles(game.store->selectPuzzle("Puzzle 1"))) {}
 
 void PuzzleBoxScene::drawOverRows() {

@@ -20,7 +20,8 @@ bool RockJungleScene::useItem(const std::string& used, StageObject& target) {
     if (backBtnImg) backBtnImg->visible = false;
     if (game.hud) game.hud->deleteInventory(used);
     // The painting is all the rock holds: once it is copied the well jungle no longer leads here.
-    captureClue(target, "Bathroom Rods", "images/adventurebook/bathroomrods.png", {{"welljunglescene", "Rock"}});
+    captureClue(target, "Bathroom Rods", "images/adventurebook/bathroomrods.png",
+                {{"welljunglescene", "Rock"}});
     showSuccess("Candle Oil Painting");
     sound("music/rub.mp3");
     return true;

@@ -24,49 +24,54 @@ float coordinate(const std::string& text) {
 
 }  // namespace
 
-SceneTemplate::SceneTemplate(Game& g, SceneSpec spec) : game(g), spec_(std::move(spec)) {
-    view().name = spec_.module;
+SceneTemplate::SceneTemplate(Game& g, SceneSetup spec) : game(g), setup_(std::move(spec)) {
+    view().name = setup_.module;
 }
 
 void SceneTemplate::build() {
-    if (!spec_.background.empty()) {
-        auto background = game.display().image(view(), spec_.background);
-        background->x = spec_.backgroundCentred ? eng::kContentWidth / 2 : eng::kContentWidth / 2 - 18;
+    if (!setup_.background.empty()) {
+        auto background = game.display().image(view(), setup_.background);
+        background->x = setup_.backgroundCentred ? eng::kContentWidth / 2 : eng::kContentWidth / 2 - 18;
         background->y = eng::kContentHeight / 2;
     }
     drawOverlaysBeneath();
     loadStage();
     drawOverRows();
-    if (spec_.kind == SceneKind::Room || spec_.showsHud) {
-        later(spec_.hudDelayMs, [this] {
+    if (setup_.kind == SceneKind::Room || setup_.showsHud) {
+        later(setup_.hudDelayMs, [this] {
             if (game.hud) game.hud->showInventory();
         });
     }
-    if (spec_.kind == SceneKind::Room) roomEntry();
-    else if (spec_.setsStatusNone) game.status = "None";
-    if (!spec_.parent.empty()) {
-        backBtnImg = game.display().button(view(), {.normal = kBackImage, .pressed = kBackPressed, .onRelease = [this] {
-                                                        backBtnFunc();
-                                                    }},
-                                           eng::kContentWidth / 2 + 310, eng::kContentHeight / 2 + 190);
+    if (setup_.kind == SceneKind::Room)
+        roomEntry();
+    else if (setup_.setsStatusNone)
+        game.status = "None";
+    if (!setup_.parent.empty()) {
+        backBtnImg = game.display().button(
+            view(), {.normal = kBackImage, .pressed = kBackPressed, .onRelease = [this] { backBtnFunc(); }},
+            eng::kContentWidth / 2 + 310, eng::kContentHeight / 2 + 190);
     }
     drawOverlaysAbove();
     buildPuzzle();
-    if (spec_.touchGuard) addGuard();
+    if (setup_.touchGuard) addGuard();
 }
 
 // ---- Building
 
-bool SceneTemplate::hideRow(const std::vector<StageItem>&, size_t) const { return false; }
+bool SceneTemplate::hideRow(const std::vector<StageItem>&, size_t) const {
+    return false;
+}
 
 void SceneTemplate::loadStage() {
-    auto rows = game.store->selectStage(spec_.stageKey);
+    auto rows = game.store->selectStage(setup_.stageKey);
     auto has = [&](const std::string& name) {
-        return std::any_of(rows.begin(), rows.end(), [&](const StageItem& r) { return r.objectName == name; });
+        return std::any_of(rows.begin(), rows.end(),
+                           [&](const StageItem& r) { return r.objectName == name; });
     };
     for (size_t i = 0; i < rows.size(); ++i) {
         const StageItem& row = rows[i];
-        auto object = game.display().image(view(), row.objectPath, coordinate(row.objectX), coordinate(row.objectY));
+        auto object =
+            game.display().image(view(), row.objectPath, coordinate(row.objectX), coordinate(row.objectY));
         object->name = row.objectName;
         object->fields = {{"path", row.objectPath},
                           {"clickable", row.objectClickable},
@@ -79,14 +84,16 @@ void SceneTemplate::loadStage() {
                           {"successMessage", row.objectSuccessMessage},
                           {"scene", row.objectScene}};
         StageObject* raw = object.get();
-        if (row.objectScene != "None" && !spec_.hotspotsLookOnly) {
-            object->addTap("changeTheScene", [this, raw](const eng::TapEvent&) { return changeTheScene(*raw); });
+        if (row.objectScene != "None" && !setup_.hotspotsLookOnly) {
+            object->addTap("changeTheScene",
+                           [this, raw](const eng::TapEvent&) { return changeTheScene(*raw); });
         } else {
-            object->addTap("myTapListener", [this, raw](const eng::TapEvent&) { return myTapListener(*raw); });
+            object->addTap("myTapListener",
+                           [this, raw](const eng::TapEvent&) { return myTapListener(*raw); });
         }
-        bool hidden = std::find(spec_.hiddenNames.begin(), spec_.hiddenNames.end(), row.objectName) !=
-                      spec_.hiddenNames.end();
-        for (const DoorPair& pair : spec_.doorPairs)
+        bool hidden = std::find(setup_.hiddenNames.begin(), setup_.hiddenNames.end(), row.objectName) !=
+                      setup_.hiddenNames.end();
+        for (const DoorPair& pair : setup_.doorPairs)
             hidden = hidden || (row.objectName == pair.open && has(pair.closed));
         if (hidden || hideRow(rows, i + 1)) object->visible = false;
         items_.push_back(object);
@@ -96,7 +103,7 @@ void SceneTemplate::loadStage() {
 
 void SceneTemplate::roomEntry() {
     saveData();
-    std::string mapName = spec_.memoryMapName.empty() ? spec_.module : spec_.memoryMapName;
+    std::string mapName = setup_.memoryMapName.empty() ? setup_.module : setup_.memoryMapName;
     if (mapName != "-") game.store->insertMemoryMaps(mapName);
 }
 
@@ -104,10 +111,10 @@ void SceneTemplate::saveData() {
     game.status = "None";
     auto box = game.boxes.open("gameProcess");
     box.store("played", "yes");
-    box.store("scene", spec_.module);
+    box.store("scene", setup_.module);
     box.store("status", game.status);
     box.save();
-    game.gotoScene = spec_.module;
+    game.gotoScene = setup_.module;
 }
 
 void SceneTemplate::addGuard() {
@@ -116,8 +123,8 @@ void SceneTemplate::addGuard() {
 }
 
 std::string SceneTemplate::lineOf(const std::string& name) const {
-    if (!spec_.place || !game.getClass) return {};
-    return (game.getClass->*spec_.place)(name).value_or("");
+    if (!setup_.place || !game.getClass) return {};
+    return (game.getClass->*setup_.place)(name).value_or("");
 }
 
 // ---- Taps
@@ -149,10 +156,12 @@ bool SceneTemplate::myTapListener(StageObject& target) {
 
 void SceneTemplate::pickUp(StageObject& target) {
     target.removeTap("myTapListener");
-    game.tweens().to(target.shared_from_this(), {{eng::Prop::Alpha, 0}}, {.time = kFadeMs, .ease = eng::Ease::InOutExpo});
+    game.tweens().to(target.shared_from_this(), {{eng::Prop::Alpha, 0}},
+                     {.time = kFadeMs, .ease = eng::Ease::InOutExpo});
     const std::string name = target.field("name");
-    game.store->deleteStageRecord(spec_.stageKey, name);
-    game.store->insertRecord(name, target.field("path"), target.field("errorMessage"), target.field("successMessage"));
+    game.store->deleteStageRecord(setup_.stageKey, name);
+    game.store->insertRecord(name, target.field("path"), target.field("errorMessage"),
+                             target.field("successMessage"));
     if (Hud* hud = game.hud.get()) {
         hud->setCallVal("Slot");
         hud->callLastSlot();
@@ -163,10 +172,11 @@ void SceneTemplate::pickUp(StageObject& target) {
 
 void SceneTemplate::removeForGood(StageObject& target) {
     target.removeTap("myTapListener");
-    game.tweens().to(target.shared_from_this(), {{eng::Prop::Alpha, 0}}, {.time = kFadeMs, .ease = eng::Ease::InOutExpo});
+    game.tweens().to(target.shared_from_this(), {{eng::Prop::Alpha, 0}},
+                     {.time = kFadeMs, .ease = eng::Ease::InOutExpo});
     const std::string name = target.field("name");
-    game.store->deleteStageRecord(spec_.stageKey, name);
-    for (const DoorPair& pair : spec_.doorPairs) {
+    game.store->deleteStageRecord(setup_.stageKey, name);
+    for (const DoorPair& pair : setup_.doorPairs) {
         if (pair.closed == name) {
             if (StageObject* open = item(pair.open)) open->visible = true;
         }
@@ -175,27 +185,31 @@ void SceneTemplate::removeForGood(StageObject& target) {
 
 bool SceneTemplate::changeTheScene(StageObject& hotspot) {
     const std::string token = hotspot.field("scene");
-    sound(spec_.hotspotSound.empty() ? hotspot.field("sound") : spec_.hotspotSound, spec_.hotspotVolume);
+    sound(setup_.hotspotSound.empty() ? hotspot.field("sound") : setup_.hotspotSound, setup_.hotspotVolume);
     auto module = moduleForToken(token);
     if (!module) {
         onUnmappedToken(token, hotspot);
-        return spec_.hotspotTakesTap;
+        return setup_.hotspotTakesTap;
     }
-    if (spec_.hotspotClosesInfoPanel && game.hud) game.hud->closeItemTopPanel();
-    if (spec_.hotspotClosesInventory && game.hud) game.hud->closeInventory();
+    if (setup_.hotspotClosesInfoPanel && game.hud) game.hud->closeItemTopPanel();
+    if (setup_.hotspotClosesInventory && game.hud) game.hud->closeInventory();
     auto keep = hotspot.shared_from_this();
-    if (leaveTo(*module) && !spec_.hotspotKeepsListener) hotspot.removeTap("changeTheScene");
-    return spec_.hotspotTakesTap;
+    if (leaveTo(*module) && !setup_.hotspotKeepsListener) hotspot.removeTap("changeTheScene");
+    return setup_.hotspotTakesTap;
 }
 
 std::optional<std::string> SceneTemplate::moduleForToken(const std::string& token) const {
-    auto it = spec_.tokens.find(token);
-    if (it == spec_.tokens.end()) return std::nullopt;
+    auto it = setup_.tokens.find(token);
+    if (it == setup_.tokens.end()) return std::nullopt;
     return it->second;
 }
 
-bool SceneTemplate::useItem(const std::string&, StageObject&) { return false; }
-bool SceneTemplate::onLook(StageObject&) { return false; }
+bool SceneTemplate::useItem(const std::string&, StageObject&) {
+    return false;
+}
+bool SceneTemplate::onLook(StageObject&) {
+    return false;
+}
 void SceneTemplate::onRowLoaded(StageObject&) {}
 void SceneTemplate::afterPickUp(const std::string&) {}
 void SceneTemplate::onUnmappedToken(const std::string&, StageObject&) {}
@@ -212,19 +226,23 @@ bool SceneTemplate::leaveTo(const std::string& module, eng::Effect effect) {
 void SceneTemplate::backBtnFunc() {
     if (game.hud) game.hud->closeInventory();
     auto leave = [this] {
-        sound(spec_.backSound, spec_.backVolume);
+        sound(setup_.backSound, setup_.backVolume);
         removeGroup();
     };
-    if (spec_.backDelayMs > 0) laterWhileHere(spec_.backDelayMs, leave);
-    else leave();
+    if (setup_.backDelayMs > 0)
+        laterWhileHere(setup_.backDelayMs, leave);
+    else
+        leave();
 }
 
 void SceneTemplate::removeGroup() {
-    if (!spec_.keepsInfoPanelOnBack && game.hud) game.hud->closeItemTopPanel();
-    leaveTo(spec_.parent);
+    if (!setup_.keepsInfoPanelOnBack && game.hud) game.hud->closeItemTopPanel();
+    leaveTo(setup_.parent);
 }
 
-bool SceneTemplate::stillHere() const { return !left_ && game.engine.scenes.current().get() == this; }
+bool SceneTemplate::stillHere() const {
+    return !left_ && game.engine.scenes.current().get() == this;
+}
 
 void SceneTemplate::later(int ms, std::function<void()> step) {
     auto self = shared_from_this();
@@ -261,8 +279,9 @@ std::shared_ptr<eng::Image> SceneTemplate::addImage(const std::string& path, flo
     return game.display().image(view(), path, x, y);
 }
 
-std::shared_ptr<eng::Image> SceneTemplate::addWayOut(const std::string& path, float x, float y, const std::string& module,
-                                                     const std::string& soundPath, double volume) {
+std::shared_ptr<eng::Image> SceneTemplate::addWayOut(const std::string& path, float x, float y,
+                                                     const std::string& module, const std::string& soundPath,
+                                                     double volume) {
     auto image = addImage(path, x, y);
     image->addTap("wayOut", [this, module, soundPath, volume](const eng::TapEvent&) {
         sound(soundPath, volume);
@@ -291,7 +310,9 @@ void SceneTemplate::showSuccess(const std::string& key) {
     if (auto text = game.getClass->successMessages(key)) game.hud->infoPanelFunction(*text);
 }
 
-void SceneTemplate::deleteRow(const std::string& name) const { game.store->deleteStageRecord(spec_.stageKey, name); }
+void SceneTemplate::deleteRow(const std::string& name) const {
+    game.store->deleteStageRecord(setup_.stageKey, name);
+}
 
 void SceneTemplate::deleteRow(const std::string& stageKey, const std::string& name) const {
     game.store->deleteStageRecord(stageKey, name);

@@ -8,7 +8,7 @@
 
 #include "core/game.h"
 #include "engine/scene_manager.h"
-#include "scenes/scene_spec.h"
+#include "scenes/scene_setup.h"
 
 namespace game {
 
@@ -20,19 +20,19 @@ using StageObject = eng::Image;
 
 // The one template every scene of the game world follows: background, overlays, stage rows, back
 // button, guard; the tap rules for looking, picking up and using items; hotspots; room entry.
-// A scene file gives its values in a SceneSpec and overrides only what is its own.
+// A scene file gives its values in a SceneSetup and overrides only what is its own.
 class SceneTemplate : public eng::Screen {
 public:
-    SceneTemplate(Game& game, SceneSpec spec);
+    SceneTemplate(Game& game, SceneSetup spec);
     // Runs the building steps in their drawing order. The registry calls it right after
     // construction, so the scene's overrides take part.
     void build();
-    const SceneSpec& spec() const { return spec_; }
+    const SceneSetup& setup() const { return setup_; }
 
 protected:
     // ---- What a scene may add to the building steps, in drawing order.
     virtual void drawOverlaysBeneath() {}
-    // Hide rules by row position; rules by name are in the SceneSpec. `position` counts from 1.
+    // Hide rules by row position; rules by name are in the SceneSetup. `position` counts from 1.
     virtual bool hideRow(const std::vector<StageItem>& rows, size_t position) const;
     // Images that lie over the rows but under the back button (a house front over its door).
     virtual void drawOverRows() {}
@@ -51,7 +51,7 @@ protected:
     virtual void afterPickUp(const std::string& name);
     // A hotspot token this scene does not lead away with (a panel that opens, ...).
     virtual void onUnmappedToken(const std::string& token, StageObject& hotspot);
-    // The module a token leads to; by default the SceneSpec token table.
+    // The module a token leads to; by default the SceneSetup token table.
     virtual std::optional<std::string> moduleForToken(const std::string& token) const;
     // Room entry: the resume point in the box "gameProcess" and the global gotoScene.
     virtual void saveData();
@@ -68,8 +68,9 @@ protected:
     // An image of the scene at a fixed place, inserted on top of what the scene holds.
     std::shared_ptr<eng::Image> addImage(const std::string& path, float x, float y);
     // An overlay that is itself a way out, leading to `module` when tapped.
-    std::shared_ptr<eng::Image> addWayOut(const std::string& path, float x, float y, const std::string& module,
-                                          const std::string& sound, double volume = 0.4);
+    std::shared_ptr<eng::Image> addWayOut(const std::string& path, float x, float y,
+                                          const std::string& module, const std::string& sound,
+                                          double volume = 0.4);
 
     // Leaves for another module: tears the scene down only when the scene manager took the change.
     bool leaveTo(const std::string& module, eng::Effect effect = eng::Effect::CrossFade);
@@ -108,7 +109,7 @@ private:
     void addGuard();
     std::string lineOf(const std::string& name) const;
 
-    SceneSpec spec_;
+    SceneSetup setup_;
     std::vector<std::shared_ptr<StageObject>> items_;
     bool left_ = false;
 };

@@ -17,16 +17,22 @@ void SliderLockRules::tap(Slider slider) {
     int& green = levels_[index(Slider::Green)];
     switch (slider) {
         case Slider::Blue:
-            if (raise(blue)) green = 1;
-            else raise(green);
+            if (raise(blue))
+                green = 1;
+            else
+                raise(green);
             break;
         case Slider::Red:
             // Red pulls blue one level down, 1 wrapping round to 3.
             blue = blue <= 1 ? 3 : blue - 1;
-            if (raise(red)) green = 1;
-            else raise(green);
+            if (raise(red))
+                green = 1;
+            else
+                raise(green);
             break;
-        case Slider::Green: raise(green); break;
+        case Slider::Green:
+            raise(green);
+            break;
     }
 }
 

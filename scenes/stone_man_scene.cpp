@@ -40,10 +40,14 @@ void StoneManScene::drawOverRows() {
 
 void StoneManScene::drawState() {
     if (stateImage_) stateImage_->removeSelf();
-    if (state_ == "bluemouth") stateImage_ = addImage("images/objects/darkjungle/gbluemouth.png", 279, 274);
-    else if (state_ == "redmouth") stateImage_ = addImage("images/objects/darkjungle/gredmouth.png", 274, 274);
-    else if (state_ == "completed") stateImage_ = addImage("images/objects/darkjungle/gbotheyes.png", 279, 213);
-    else stateImage_ = addImage("images/objects/darkjungle/gclosedmouth.png", 275, 297);
+    if (state_ == "bluemouth")
+        stateImage_ = addImage("images/objects/darkjungle/gbluemouth.png", 279, 274);
+    else if (state_ == "redmouth")
+        stateImage_ = addImage("images/objects/darkjungle/gredmouth.png", 274, 274);
+    else if (state_ == "completed")
+        stateImage_ = addImage("images/objects/darkjungle/gbotheyes.png", 279, 213);
+    else
+        stateImage_ = addImage("images/objects/darkjungle/gclosedmouth.png", 275, 297);
 }
 
 bool StoneManScene::myTapListener(StageObject& target) {

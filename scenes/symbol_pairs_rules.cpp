@@ -5,12 +5,16 @@ namespace game {
 std::string SymbolPairsRules::symbolOf(int k) {
     switch (k) {
         case 1:
-        case 11: return "Cross A";
+        case 11:
+            return "Cross A";
         case 4:
-        case 6: return "Spiral";
+        case 6:
+            return "Spiral";
         case 5:
-        case 12: return "Ladder A";
-        default: return "Piece" + std::to_string(k);
+        case 12:
+            return "Ladder A";
+        default:
+            return "Piece" + std::to_string(k);
     }
 }
 

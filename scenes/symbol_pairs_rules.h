@@ -18,8 +18,8 @@ public:
         Uncovered,  // the first tile of a try
         Covered,    // the first tile tapped again: the try starts over
         Match,
-        AllPairs,   // the third match ends the puzzle
-        Mismatch,   // both tiles stay uncovered until coverMismatch()
+        AllPairs,  // the third match ends the puzzle
+        Mismatch,  // both tiles stay uncovered until coverMismatch()
     };
 
     // "Cross A", "Spiral", "Ladder A", or "Piece" and the tile's number for a tile without partner.
@@ -31,7 +31,8 @@ public:
     std::optional<std::pair<int, int>> coverMismatch();
 
     bool uncovered(int k) const {
-        return matched_[k - 1] || first_ == k || (mismatch_ && (mismatch_->first == k || mismatch_->second == k));
+        return matched_[k - 1] || first_ == k ||
+               (mismatch_ && (mismatch_->first == k || mismatch_->second == k));
     }
     bool matched(int k) const { return matched_[k - 1]; }
     std::optional<int> first() const { return first_; }

@@ -50,7 +50,7 @@ void LanguageScreen::getButton() {
     for (size_t i = 0; i < list.size(); ++i) {
         std::string id(list[i].id);
         bool current = id == game_.language;
-        eng::Button::Spec spec{
+        eng::Button::Look spec{
             .normal = current ? "images/buttons/btnsimplehover.png" : "images/buttons/btnsimple.png",
             .pressed = "images/buttons/btnsimplehover.png",
             .caption = std::string(list[i].caption),

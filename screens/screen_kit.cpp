@@ -11,7 +11,7 @@ std::shared_ptr<eng::Image> namedImage(Game& game, eng::Group& parent, const std
     return image;
 }
 
-std::shared_ptr<eng::Button> namedButton(Game& game, eng::Group& parent, eng::Button::Spec spec, float x,
+std::shared_ptr<eng::Button> namedButton(Game& game, eng::Group& parent, eng::Button::Look spec, float x,
                                          float y) {
     std::string name = eng::stemOf(spec.normal);
     auto button = game.display().button(parent, spec, x, y);

@@ -2,7 +2,7 @@
 # Installs every package the game needs to build, run and be tested on Debian. Safe to run again.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config git clang libclang-rt-14-dev
+  build-essential cmake ninja-build pkg-config git clang clang-format libclang-rt-14-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libsqlite3-dev libicu-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev

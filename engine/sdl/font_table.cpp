@@ -50,7 +50,8 @@ FontTable FontTable::standard() {
     // letters it lacks (Cyrillic) come from the condensed slanted serif.
     table.set("AriaScriptSSK",
               faces({{"/usr/share/fonts/opentype/dancingscript/DancingScript-Regular.otf"},
-                     dejavu("DejaVuSerifCondensed-Italic.ttf"), dejavu("DejaVuSerif-Italic.ttf")},
+                     dejavu("DejaVuSerifCondensed-Italic.ttf"),
+                     dejavu("DejaVuSerif-Italic.ttf")},
                     {noto("NotoNaskhArabic-Regular.ttf"), noto("NotoSansArabic-Regular.ttf")},
                     {noto("NotoLoopedThai-Regular.ttf"), tlwg("Norasi-Italic.ttf"),
                      noto("NotoSerifThai-Regular.ttf")}));

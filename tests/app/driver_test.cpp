@@ -31,11 +31,10 @@ TEST(DriverScriptTest, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
 
 TEST(DriverScriptTest, MalformedLinesNameTheirLine) {
     const std::pair<const char*, int> cases[] = {
-        {"wait\n", 1},           {"wait -5\n", 1},         {"wait soon\n", 1},
-        {"\n\ntap 10\n", 3},     {"tap Rusty\n", 1},       {"tap \"open\n", 1},
-        {"slot Map\n", 1},       {"alert 0\n", 1},         {"expect\n", 1},
-        {"expect colour x\n", 1}, {"screenshot a.jpg\n", 1}, {"jump 3\n", 1},
-        {"dump now\n", 1},       {"\"tap\" 1 2\n", 1},
+        {"wait\n", 1},      {"wait -5\n", 1},         {"wait soon\n", 1},        {"\n\ntap 10\n", 3},
+        {"tap Rusty\n", 1}, {"tap \"open\n", 1},      {"slot Map\n", 1},         {"alert 0\n", 1},
+        {"expect\n", 1},    {"expect colour x\n", 1}, {"screenshot a.jpg\n", 1}, {"jump 3\n", 1},
+        {"dump now\n", 1},  {"\"tap\" 1 2\n", 1},
     };
     for (const auto& [source, line] : cases) {
         try {
@@ -52,13 +51,16 @@ namespace {
 // A little world for the runner: one screen with a button that leads to a second screen.
 class TestTarget : public driver::DriverTarget {
 public:
-    TestTarget() : engine_({std::filesystem::temp_directory_path(), std::filesystem::temp_directory_path(), 1, false}) {
+    TestTarget()
+        : engine_(
+              {std::filesystem::temp_directory_path(), std::filesystem::temp_directory_path(), 1, false}) {
         engine_.scenes.registerScreen("first", [this] {
             auto screen = std::make_shared<eng::Screen>();
-            engine_.display.button(screen->view(), {.normal = "images/buttons/btnstart.png", .onRelease = [this] {
-                                                        engine_.scenes.show("second", eng::Effect::CrossFade);
-                                                    }},
-                                   400, 200);
+            engine_.display.button(
+                screen->view(),
+                {.normal = "images/buttons/btnstart.png",
+                 .onRelease = [this] { engine_.scenes.show("second", eng::Effect::CrossFade); }},
+                400, 200);
             engine_.display.text(screen->view(), "Welcome to the island", {}, 100, 100);
             return screen;
         });
@@ -90,9 +92,10 @@ driver::RunResult play(TestTarget& target, const std::string& source) {
 
 TEST(DriverRunnerTest, PlaysAScriptAgainstATestScreen) {
     TestTarget target;
-    auto result = play(target,
-                       "wait 100\nexpect screen first\nexpect text \"island\"\nexpect visible \"btnstart\"\n"
-                       "tap \"btnstart\"\nwait 400\nexpect screen second\nexpect hidden \"btnstart\"\nrestart\n");
+    auto result =
+        play(target,
+             "wait 100\nexpect screen first\nexpect text \"island\"\nexpect visible \"btnstart\"\n"
+             "tap \"btnstart\"\nwait 400\nexpect screen second\nexpect hidden \"btnstart\"\nrestart\n");
     EXPECT_TRUE(result.ok) << result.message;
     EXPECT_EQ(target.restarts, 1);
 }
@@ -100,11 +103,14 @@ TEST(DriverRunnerTest, PlaysAScriptAgainstATestScreen) {
 TEST(DriverRunnerTest, FirstFailedExpectationStopsWithFileLineExpectedAndFound) {
     const std::pair<const char*, const char*> cases[] = {
         {"wait 100\nexpect screen second\n", "test.txt:2: expected screen second, found screen first"},
-        {"expect visible \"nothing\"\n", "test.txt:1: expected \"nothing\" visible, found nothing of that name"},
-        {"wait 100\nexpect hidden \"btnstart\"\n", "test.txt:2: expected \"btnstart\" hidden, found it visible"},
+        {"expect visible \"nothing\"\n",
+         "test.txt:1: expected \"nothing\" visible, found nothing of that name"},
+        {"wait 100\nexpect hidden \"btnstart\"\n",
+         "test.txt:2: expected \"btnstart\" hidden, found it visible"},
         {"tap \"ghost\"\n", "test.txt:1: expected something named \"ghost\" to tap, found none"},
         {"slot \"Map\"\n", "test.txt:1: expected an inventory slot of \"Map\", found no inventory bar"},
-        {"wait 100\nexpect text \"castle\"\n", "test.txt:2: expected a text containing \"castle\", found \"Welcome to the island\""},
+        {"wait 100\nexpect text \"castle\"\n",
+         "test.txt:2: expected a text containing \"castle\", found \"Welcome to the island\""},
     };
     for (const auto& [source, message] : cases) {
         TestTarget target;
@@ -117,7 +123,8 @@ TEST(DriverRunnerTest, FirstFailedExpectationStopsWithFileLineExpectedAndFound) 
 namespace {
 
 int runWendrel(const std::string& script, const std::string& args = "") {
-    auto dir = std::filesystem::temp_directory_path() / ("wendrel-driver-" + std::to_string(std::random_device{}()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("wendrel-driver-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dir);
     auto file = dir / "script.txt";
     std::ofstream(file) << script;

@@ -59,9 +59,16 @@ std::vector<ManifestRow> parseManifest(std::istream& in) {
     for (int number = 2; std::getline(in, line); ++number) {
         if (line.empty()) continue;
         auto fields = splitTabs(line);
-        if (fields.size() != 7) fail(number, "expected 7 tab-separated columns, found " + std::to_string(fields.size()));
-        ManifestRow row{fields[0], parseInt(fields[1], number), parseInt(fields[2], number), fields[3], fields[4],
-                        parseSeconds(fields[5], number), fields[6], number};
+        if (fields.size() != 7)
+            fail(number, "expected 7 tab-separated columns, found " + std::to_string(fields.size()));
+        ManifestRow row{fields[0],
+                        parseInt(fields[1], number),
+                        parseInt(fields[2], number),
+                        fields[3],
+                        fields[4],
+                        parseSeconds(fields[5], number),
+                        fields[6],
+                        number};
         if (row.path.empty() || row.kind.empty()) fail(number, "empty path or kind");
         rows.push_back(std::move(row));
     }

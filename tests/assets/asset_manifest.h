@@ -29,7 +29,8 @@ struct Variant {
     int num;
     int den;
 };
-inline constexpr std::array<Variant, 3> kVariants{{{"-iphone3", 1, 2}, {"-ipad2", 16, 15}, {"-ipad3", 32, 15}}};
+inline constexpr std::array<Variant, 3> kVariants{
+    {{"-iphone3", 1, 2}, {"-ipad2", 16, 15}, {"-ipad3", 32, 15}}};
 
 int scaledLength(int length, const Variant& variant);
 std::string variantPath(const std::string& path, const Variant& variant);

@@ -58,16 +58,20 @@ private:
     std::vector<std::string> list_;
 };
 
-std::string sizeText(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
+std::string sizeText(int w, int h) {
+    return std::to_string(w) + "x" + std::to_string(h);
+}
 
-void checkImageFile(const std::string& path, int width, int height, const std::string& format, Problems& problems) {
+void checkImageFile(const std::string& path, int width, int height, const std::string& format,
+                    Problems& problems) {
     auto header = readMediaHeader(kBuildDir / path);
     if (!header)
         problems.add(path + ": missing or not an image");
     else if (header->format != format)
         problems.add(path + ": is " + header->format + ", its name says " + format);
     else if (header->width != width || header->height != height)
-        problems.add(path + ": is " + sizeText(header->width, header->height) + ", expected " + sizeText(width, height));
+        problems.add(path + ": is " + sizeText(header->width, header->height) + ", expected " +
+                     sizeText(width, height));
 }
 
 }  // namespace
@@ -128,16 +132,17 @@ TEST(ManifestFiles, NoTwoGeneratedFilesAreAlike) {
         std::string bytes(size, '\0');
         std::ifstream(kBuildDir / row.path, std::ios::binary).read(bytes.data(), std::streamsize(size));
         auto [it, fresh] = firstWithContent.emplace(std::move(bytes), row.path);
-        if (!fresh && !meantAlike(row.path, it->second)) problems.add(row.path + " is the same file as " + it->second);
+        if (!fresh && !meantAlike(row.path, it->second))
+            problems.add(row.path + " is the same file as " + it->second);
     }
     EXPECT_TRUE(problems.empty()) << problems;
 }
 
 TEST(Manifest, PathsAreUniqueSafeAndOfAKnownKind) {
     static const std::regex safePath(R"(^(images/[a-z0-9_/-]+\.(png|jpg)|music/[a-z0-9_-]+\.(mp3|wav))$)");
-    static const std::set<std::string> imageKinds{"background", "object", "item", "slot", "hotspot",
-                                                  "overlay", "button", "button-pressed", "icon", "sprite-sheet",
-                                                  "panel", "picture", "tile", "thumbnail"};
+    static const std::set<std::string> imageKinds{
+        "background",     "object", "item",         "slot",  "hotspot", "overlay", "button",
+        "button-pressed", "icon",   "sprite-sheet", "panel", "picture", "tile",    "thumbnail"};
     static const std::set<std::string> soundKinds{"sound", "sound-loop", "music"};
     std::set<std::string> seen;
     Problems problems;
@@ -176,13 +181,15 @@ TEST(Manifest, EveryInventoryItemHasItsSlotImageAndEverySlotItsItem) {
 
 TEST(Manifest, EveryButtonHasAPressedImageOfItsOwnSize) {
     // The one pressed image not named by the "hover" rule.
-    const std::map<std::string, std::string> named{{"images/objects/store/btnred.png", "images/objects/store/btngreen.png"}};
+    const std::map<std::string, std::string> named{
+        {"images/objects/store/btnred.png", "images/objects/store/btngreen.png"}};
     Problems problems;
     std::set<std::string> claimed;
     for (const auto& row : manifest()) {
         if (row.kind != "button") continue;
         auto it = named.find(row.path);
-        std::string pressedPath = it != named.end() ? it->second : replaceSuffix(row.path, ".png", "hover.png");
+        std::string pressedPath =
+            it != named.end() ? it->second : replaceSuffix(row.path, ".png", "hover.png");
         auto pressed = find(pressedPath);
         if (!pressed || pressed->kind != "button-pressed") {
             problems.add(row.path + ": no pressed image " + pressedPath);
@@ -231,7 +238,8 @@ TEST(ManifestLayout, KeysTilesAndPicturesHaveTheSizesTheirGridsNeed) {
     EXPECT_EQ(sizeOf("images/objects/store/roundball.png").w, 74) << "the dials are drawn at x 244, 363, 482";
     std::vector<std::string> squares = numbered("images/objects/jungle/puzzle/", 1, 12, ".jpg");
     for (int round = 1; round <= 5; ++round)
-        for (const auto& p : numbered("images/objects/stonehouse/puzzles/" + std::to_string(round) + "/", 1, 4, ".jpg"))
+        for (const auto& p :
+             numbered("images/objects/stonehouse/puzzles/" + std::to_string(round) + "/", 1, 4, ".jpg"))
             squares.push_back(p);
     for (const auto& p : squares) {
         EXPECT_EQ(sizeOf(p).w, 140) << p;
@@ -240,7 +248,8 @@ TEST(ManifestLayout, KeysTilesAndPicturesHaveTheSizesTheirGridsNeed) {
     for (const auto& p : numbered("images/objects/stonecave/ancient/piece", 1, 12, ".png"))
         EXPECT_TRUE(sizeOf(p).w <= 102 && sizeOf(p).h <= 110) << p << ": grid pitch 102 x 110";
     for (const auto* knob : {"bluebtn", "redbtn", "greenbtn"})
-        EXPECT_LE(sizeOf(std::string("images/objects/corridor/") + knob + ".png").h, 90) << knob << ": levels are 92 apart";
+        EXPECT_LE(sizeOf(std::string("images/objects/corridor/") + knob + ".png").h, 90)
+            << knob << ": levels are 92 apart";
     for (const auto& row : manifest()) {
         if (row.kind == "thumbnail") {
             EXPECT_TRUE(row.width <= 190 && row.height <= 110) << row.path << ": grid 200 x 116";
@@ -265,17 +274,25 @@ TEST(ManifestLayout, InventoryBarHoldsSixSlotsBetweenItsPageButtonsAndClearsTheB
 
 TEST(ManifestLayout, BackgroundsAndFullScreenImagesCoverTheScreen) {
     // These are centred on the content area; every other background is centred 18 units left of it.
-    const std::set<std::string> centred{
-        "images/story/journey1/scene1/mysteryboxopen.jpg", "images/story/journey1/corridor/midcorridor.jpg",
-        "images/story/journey1/corridor/codeboxcorridor.jpg", "images/story/journey1/store/doublebox.jpg",
-        "images/story/journey1/store/rightbox.jpg", "images/story/journey1/store/midbox.jpg",
-        "images/story/journey1/jungle/junglebox.jpg", "images/story/journey1/jungle/jungleboxopen.jpg",
-        "images/story/journey1/stonehouse/platform.jpg", "images/objects/adventurebook.jpg",
-        "images/start/splash1.jpg", "images/start/splash2.jpg", "images/help/help.jpg", "images/map/memorymap.jpg"};
+    const std::set<std::string> centred{"images/story/journey1/scene1/mysteryboxopen.jpg",
+                                        "images/story/journey1/corridor/midcorridor.jpg",
+                                        "images/story/journey1/corridor/codeboxcorridor.jpg",
+                                        "images/story/journey1/store/doublebox.jpg",
+                                        "images/story/journey1/store/rightbox.jpg",
+                                        "images/story/journey1/store/midbox.jpg",
+                                        "images/story/journey1/jungle/junglebox.jpg",
+                                        "images/story/journey1/jungle/jungleboxopen.jpg",
+                                        "images/story/journey1/stonehouse/platform.jpg",
+                                        "images/objects/adventurebook.jpg",
+                                        "images/start/splash1.jpg",
+                                        "images/start/splash2.jpg",
+                                        "images/help/help.jpg",
+                                        "images/map/memorymap.jpg"};
     for (const auto& row : manifest()) {
         if (row.kind != "background") continue;
         int needed = centred.count(row.path) ? 856 : 892;
-        EXPECT_TRUE(row.width >= needed && row.height >= 476) << row.path << " must be at least " << needed << "x476";
+        EXPECT_TRUE(row.width >= needed && row.height >= 476)
+            << row.path << " must be at least " << needed << "x476";
     }
     Size menu = sizeOf("images/mainmenu/bg.jpg");
     EXPECT_TRUE(menu.w >= 892 && menu.h >= 516) << "the main menu background sits 20 units up";
@@ -292,16 +309,19 @@ TEST(ManifestLayout, ImagesThatMustLieInsideOrClearOfOthers) {
     Size power = sizeOf("images/objects/store/midbox.png"), wall = sizeOf("images/objects/store/wallbox.png");
     EXPECT_TRUE(power.w <= wall.w && power.h <= wall.h) << "a tap on the Power Box must reach the Wall Box";
     EXPECT_EQ(sizeOf("images/objects/scene2/bigdoor.png").w, 244) << "the door swings on its right edge";
-    EXPECT_LE(162 + sizeOf("images/objects/scene1/house.png").h / 2.0, 325) << "the house must not cover the door";
+    EXPECT_LE(162 + sizeOf("images/objects/scene1/house.png").h / 2.0, 325)
+        << "the house must not cover the door";
     Size codes = sizeOf("images/objects/store/colorbox.png");
     EXPECT_TRUE(419 - codes.w / 2.0 <= 360 && 419 + codes.w / 2.0 >= 479 && 236 - codes.h / 2.0 <= 212 &&
                 236 + codes.h / 2.0 >= 261)
         << "the code panel frames the three digit areas";
     for (const auto* button : {"btnstart", "btncontinue", "btnhelp", "btnoptions"})
-        EXPECT_LE(sizeOf(std::string("images/buttons/") + button + ".png").h, 56) << button << ": rows 60 apart";
+        EXPECT_LE(sizeOf(std::string("images/buttons/") + button + ".png").h, 56)
+            << button << ": rows 60 apart";
     Size plate = sizeOf("images/buttons/btnsimple.png");
     EXPECT_TRUE(plate.w <= 170 && plate.h <= 70) << "language grid pitch 170 x 70";
-    EXPECT_LE(sizeOf("images/mainmenu/credits.png").h, 1108) << "the credits must leave the top before restarting";
+    EXPECT_LE(sizeOf("images/mainmenu/credits.png").h, 1108)
+        << "the credits must leave the top before restarting";
 }
 
 TEST(ManifestLayout, SpriteSheetsHoldWholeFramesInRows) {
@@ -309,7 +329,8 @@ TEST(ManifestLayout, SpriteSheetsHoldWholeFramesInRows) {
         const char* path;
         int frameW, frameH, frames;
     };
-    for (const auto& sheet : {Sheet{"images/sprite/book.png", 200, 100, 10}, Sheet{"images/sprite/drop.png", 60, 60, 50}}) {
+    for (const auto& sheet :
+         {Sheet{"images/sprite/book.png", 200, 100, 10}, Sheet{"images/sprite/drop.png", 60, 60, 50}}) {
         Size s = sizeOf(sheet.path);
         ASSERT_TRUE(s.w > 0 && s.w % sheet.frameW == 0 && s.h % sheet.frameH == 0) << sheet.path;
         EXPECT_GE((s.w / sheet.frameW) * (s.h / sheet.frameH), sheet.frames) << sheet.path;

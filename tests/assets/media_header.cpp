@@ -43,8 +43,14 @@ std::optional<MediaHeader> jpeg(const Bytes& b) {
     while (at + 4 <= b.size()) {
         if (b[at] != 0xFF) return std::nullopt;
         unsigned char marker = b[at + 1];
-        if (marker == 0xFF) { ++at; continue; }
-        if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) { at += 2; continue; }
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            at += 2;
+            continue;
+        }
         std::size_t length = bigEndian(b, at + 2, 2);
         if (isStartOfFrame(marker)) {
             if (at + 9 > b.size()) return std::nullopt;

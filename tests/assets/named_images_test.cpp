@@ -66,7 +66,8 @@ TEST(NamedImages, EverySeededObjectHasItsPictureAndEveryTakeableOneItsSlot) {
             bool takeable = row.clickable == "Yes" && !intoTheDiary.count(std::string(row.objectName));
             if (!takeable) continue;
             const ManifestRow* slot = find(slotPathOf(path));
-            if (!slot || slot->kind != "slot") problems.push_back(where + "no slot picture " + slotPathOf(path));
+            if (!slot || slot->kind != "slot")
+                problems.push_back(where + "no slot picture " + slotPathOf(path));
         }
     }
     EXPECT_GT(rows, 140);

@@ -41,7 +41,8 @@ const std::optional<Pcm>& decoded(const ManifestRow& row) {
     auto it = cache.find(row.path);
     if (it == cache.end()) {
         auto file = kBuildDir / row.path;
-        it = cache.emplace(row.path, row.extension() == "wav" ? readWav(file) : decodeMp3(file, kScratch)).first;
+        it = cache.emplace(row.path, row.extension() == "wav" ? readWav(file) : decodeMp3(file, kScratch))
+                 .first;
     }
     return it->second;
 }
@@ -71,7 +72,8 @@ private:
 std::string lengthProblem(const ManifestRow& row, double seconds) {
     if (row.kind == "music") {
         if (seconds + 0.01 < row.seconds || seconds > kLongestLoop)
-            return "a loop of " + text(seconds) + " s, expected " + text(row.seconds) + " to " + text(kLongestLoop);
+            return "a loop of " + text(seconds) + " s, expected " + text(row.seconds) + " to " +
+                   text(kLongestLoop);
         return {};
     }
     if (std::abs(seconds - row.seconds) > std::max(0.05, 0.1 * row.seconds))
@@ -115,9 +117,11 @@ std::optional<Levels> soxLevels(const fs::path& file) {
         double value = 0;
         if (number >> value) values[line.substr(0, colon)] = value;
     }
-    if (!values.count("Maximum amplitude") || !values.count("Minimum amplitude") || !values.count("RMS     amplitude"))
+    if (!values.count("Maximum amplitude") || !values.count("Minimum amplitude") ||
+        !values.count("RMS     amplitude"))
         return std::nullopt;
-    return Levels{std::max(values["Maximum amplitude"], -values["Minimum amplitude"]), values["RMS     amplitude"]};
+    return Levels{std::max(values["Maximum amplitude"], -values["Minimum amplitude"]),
+                  values["RMS     amplitude"]};
 }
 
 }  // namespace
@@ -130,7 +134,8 @@ TEST(SoundFiles, EverySoundDecodesAtTheMixerRateWithItsLength) {
             auto frames = scanMp3Frames(file);
             if (!frames.fault.empty()) problems.add(row.path + ": " + frames.fault);
             if (frames.frames < 2) problems.add(row.path + ": holds no MP3 frames");
-            if (frames.rates != std::set<int>{kMixerRate}) problems.add(row.path + ": frames not all at 44100 Hz");
+            if (frames.rates != std::set<int>{kMixerRate})
+                problems.add(row.path + ": frames not all at 44100 Hz");
             if (frames.channels != std::set<int>{1}) problems.add(row.path + ": not mono");
         }
         const auto& pcm = decoded(row);
@@ -138,8 +143,10 @@ TEST(SoundFiles, EverySoundDecodesAtTheMixerRateWithItsLength) {
             problems.add(row.path + ": does not decode");
             continue;
         }
-        if (pcm->rate != kMixerRate || pcm->channels != 1) problems.add(row.path + ": decodes to another format");
-        if (auto problem = lengthProblem(row, pcm->seconds()); !problem.empty()) problems.add(row.path + ": " + problem);
+        if (pcm->rate != kMixerRate || pcm->channels != 1)
+            problems.add(row.path + ": decodes to another format");
+        if (auto problem = lengthProblem(row, pcm->seconds()); !problem.empty())
+            problems.add(row.path + ": " + problem);
     }
     EXPECT_TRUE(problems.empty()) << problems;
 }

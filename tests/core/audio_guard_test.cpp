@@ -15,7 +15,8 @@ namespace {
 class AudioGuardTest : public ::testing::Test {
 protected:
     AudioGuardTest() {
-        dir_ = std::filesystem::temp_directory_path() / ("wendrel-audio-" + std::to_string(std::random_device{}()));
+        dir_ = std::filesystem::temp_directory_path() /
+               ("wendrel-audio-" + std::to_string(std::random_device{}()));
         engine_ = std::make_unique<eng::Engine>(eng::EngineConfig{dir_, dir_, 1, false});
         boxes_ = std::make_unique<eng::BoxStore>(dir_, game::boxCatalogue(), engine_->log);
         audio_ = std::make_unique<game::AudioChannels>(engine_->audio, *boxes_);
@@ -44,7 +45,8 @@ protected:
 
 TEST_F(AudioGuardTest, EffectVolumeIsExactlyHalfOrOneOrElseOneFifth) {
     const std::pair<std::optional<double>, float> cases[] = {
-        {0.4, 0.2f}, {0.5, 0.5f}, {1.0, 1.0f}, {0.3, 0.2f}, {0.7, 0.2f}, {0.1, 0.2f}, {std::nullopt, 0.2f}, {0.50001, 0.2f}};
+        {0.4, 0.2f}, {0.5, 0.5f}, {1.0, 1.0f},          {0.3, 0.2f},
+        {0.7, 0.2f}, {0.1, 0.2f}, {std::nullopt, 0.2f}, {0.50001, 0.2f}};
     for (const auto& [asked, heard] : cases) {
         audio_->playDynamicSound("music/click.mp3", asked);
         EXPECT_FLOAT_EQ(mixer().channelVolume(game::AudioChannels::kEffects), heard) << asked.value_or(-1);
@@ -66,8 +68,9 @@ TEST_F(AudioGuardTest, AnEffectCutsTheOneBeforeAndSoundOffPlaysNothingButStillSt
 }
 
 TEST_F(AudioGuardTest, ChestSoundsByKind) {
-    const std::tuple<std::string, std::string, float> cases[] = {
-        {"1", "music/openinventory.mp3", 0.04f}, {"2", "music/closeinventory.mp3", 0.07f}, {"x", "music/closeinventory.mp3", 0.07f}};
+    const std::tuple<std::string, std::string, float> cases[] = {{"1", "music/openinventory.mp3", 0.04f},
+                                                                 {"2", "music/closeinventory.mp3", 0.07f},
+                                                                 {"x", "music/closeinventory.mp3", 0.07f}};
     for (const auto& [kind, path, volume] : cases) {
         audio_->playInventory(kind);
         EXPECT_EQ(mixer().pathOn(game::AudioChannels::kChest), path);
@@ -121,7 +124,8 @@ TEST_F(AudioGuardTest, GuardSwallowsTapsButNotTouchesAndLeavesTheBottomOpen) {
     int taps = 0, released = 0;
     auto below = engine_->display.rect(root, 0, 0, 856, 476);
     below->addTap("t", [&](const eng::TapEvent&) { return ++taps > 0; });
-    engine_->display.button(root, {.normal = "images/buttons/story/downarrow.png", .onRelease = [&] { ++released; }}, 738, 428);
+    engine_->display.button(
+        root, {.normal = "images/buttons/story/downarrow.png", .onRelease = [&] { ++released; }}, 738, 428);
     root.insertObject(guard.addProtection());
 
     engine_->stage.finger(400, 200);

@@ -75,8 +75,8 @@ TEST_F(HudDiaryTest, TheArrowsLeafThroughThreePages) {
         bool back, forward;
     };
     const Step steps[] = {
-        {nullptr, "Magic Ball", true, false},     {"backbook", "Clock Color", true, true},
-        {"backbook", "Wendrel 805", false, true}, {"forwardbook", "Clock Color", true, true},
+        {nullptr, "Magic Ball", true, false},       {"backbook", "Clock Color", true, true},
+        {"backbook", "Wendrel 805", false, true},   {"forwardbook", "Clock Color", true, true},
         {"forwardbook", "Magic Ball", true, false},
     };
     int snaps = 0;

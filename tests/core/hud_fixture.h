@@ -26,12 +26,18 @@ public:
     };
     // Takeable items of the game, in the order tests pick them up.
     inline static const Item kItems[] = {
-        {"Rusty Key", "images/objects/dinning/rustykey.png"},  {"Flower Base", "images/objects/store/flowerbase.png"},
-        {"Duct Tape", "images/objects/study/tape.png"},       {"Owl Statue", "images/objects/hall/owlstatue.png"},
-        {"Hammer", "images/objects/store/hammer.png"},        {"Silver Key", "images/objects/bathroom/silverkey.png"},
-        {"Golden Cube", "images/objects/bedroom/goldencube.png"}, {"Flashlight", "images/objects/dinning/torch.png"},
-        {"Sharp Knife", "images/objects/kitchen/knife.png"},  {"Paint Brush", "images/objects/store/paintbrush.png"},
-        {"L-Key", "images/objects/jungle/lkey.png"},          {"Fuse", "images/objects/darkjungle/fuse.png"},
+        {"Rusty Key", "images/objects/dinning/rustykey.png"},
+        {"Flower Base", "images/objects/store/flowerbase.png"},
+        {"Duct Tape", "images/objects/study/tape.png"},
+        {"Owl Statue", "images/objects/hall/owlstatue.png"},
+        {"Hammer", "images/objects/store/hammer.png"},
+        {"Silver Key", "images/objects/bathroom/silverkey.png"},
+        {"Golden Cube", "images/objects/bedroom/goldencube.png"},
+        {"Flashlight", "images/objects/dinning/torch.png"},
+        {"Sharp Knife", "images/objects/kitchen/knife.png"},
+        {"Paint Brush", "images/objects/store/paintbrush.png"},
+        {"L-Key", "images/objects/jungle/lkey.png"},
+        {"Fuse", "images/objects/darkjungle/fuse.png"},
         {"Roses", "images/objects/welljungle/roses.png"},
     };
 

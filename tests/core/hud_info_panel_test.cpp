@@ -88,7 +88,9 @@ struct EndingClose {
     std::function<void(HudTest&)> act;
 };
 
-void PrintTo(const EndingClose& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const EndingClose& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class HudEndingCloseTest : public HudTest, public ::testing::WithParamInterface<EndingClose> {};
 

@@ -135,7 +135,9 @@ struct PickUpCase {
     bool barWasOpen;
 };
 
-void PrintTo(const PickUpCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const PickUpCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class HudPickUpTest : public HudTest, public ::testing::WithParamInterface<PickUpCase> {};
 
@@ -174,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      t.tapChest();
                                  },
                                  false, true},
-                      PickUpCase{"chestNotYetShown", [](HudTest& t) { game::addChest(t.g()); }, false, false}),
+                      PickUpCase{"chestNotYetShown", [](HudTest& t) { game::addChest(t.g()); }, false,
+                                 false}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // ---- The selected item
@@ -188,7 +191,9 @@ struct SelectionEnd {
     std::vector<std::string> rowsAfter;
 };
 
-void PrintTo(const SelectionEnd& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const SelectionEnd& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class HudSelectionTest : public HudTest, public ::testing::WithParamInterface<SelectionEnd> {};
 
@@ -241,13 +246,16 @@ INSTANTIATE_TEST_SUITE_P(
                          t.tapAt(430, 230);
                      },
                      true, "Rusty Key", true, kBoth},
-        SelectionEnd{"pageForward", [](HudTest& t) { t.press("inventoryforward"); }, false, "Rusty Key", true, kBoth},
-        SelectionEnd{"pageBack", [](HudTest& t) { t.press("inventoryback"); }, false, "Rusty Key", true, kBoth},
+        SelectionEnd{"pageForward", [](HudTest& t) { t.press("inventoryforward"); }, false, "Rusty Key", true,
+                     kBoth},
+        SelectionEnd{"pageBack", [](HudTest& t) { t.press("inventoryback"); }, false, "Rusty Key", true,
+                     kBoth},
         SelectionEnd{"chestCloses", [](HudTest& t) { t.tapChest(); }, false, "", false, kBoth},
         SelectionEnd{"sceneLeaves", [](HudTest& t) { t.hud().closeInventory(); }, false, "", false, kBoth},
-        SelectionEnd{"usedUp", [](HudTest& t) { t.hud().deleteInventory(t.g().getWorkOn); }, false, "Rusty Key",
-                     true, std::vector<std::string>{"Adventure Diary", "Flower Base"}},
-        SelectionEnd{"anotherSlot", [](HudTest& t) { t.tapSlot("Flower Base"); }, true, "Flower Base", true, kBoth}),
+        SelectionEnd{"usedUp", [](HudTest& t) { t.hud().deleteInventory(t.g().getWorkOn); }, false,
+                     "Rusty Key", true, std::vector<std::string>{"Adventure Diary", "Flower Base"}},
+        SelectionEnd{"anotherSlot", [](HudTest& t) { t.tapSlot("Flower Base"); }, true, "Flower Base", true,
+                     kBoth}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(HudTest, PageButtonsClickAndTurnOnlyToPagesThatHoldSlots) {
@@ -476,7 +484,9 @@ struct Refusal {
     bool changeRunning;
 };
 
-void PrintTo(const Refusal& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const Refusal& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class HudRefusedChangeTest : public HudTest, public ::testing::WithParamInterface<Refusal> {};
 

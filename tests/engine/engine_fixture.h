@@ -11,8 +11,9 @@
 class EngineTest : public ::testing::Test {
 protected:
     EngineTest() {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("wendrel-engine-" + std::to_string(std::random_device{}()) + "-" + std::to_string(counter_++));
+        dir_ =
+            std::filesystem::temp_directory_path() /
+            ("wendrel-engine-" + std::to_string(std::random_device{}()) + "-" + std::to_string(counter_++));
         std::filesystem::create_directories(dir_);
         eng::EngineConfig config{dir_ / "assets", dir_ / "docs", 42, false};
         engine_ = std::make_unique<eng::Engine>(config);
@@ -23,7 +24,8 @@ protected:
         std::filesystem::remove_all(dir_, ec);
     }
     eng::Engine& e() { return *engine_; }
-    std::shared_ptr<eng::Rect> box(eng::Group& parent, float left, float top, float w, float h, const std::string& name) {
+    std::shared_ptr<eng::Rect> box(eng::Group& parent, float left, float top, float w, float h,
+                                   const std::string& name) {
         auto r = e().display.rect(parent, left, top, w, h);
         r->name = name;
         return r;

@@ -12,9 +12,18 @@ TEST_F(InputTest, HandledTapStopsAndUnhandledFallsThroughToObjectBelowThenGlobal
     auto& root = e().stage.root();
     auto below = box(root, 0, 0, 100, 100, "below");
     auto above = box(root, 0, 0, 100, 100, "above");
-    below->addTap("t", [&](const TapEvent&) { order.push_back("below"); return true; });
-    above->addTap("t", [&](const TapEvent&) { order.push_back("above"); return false; });
-    e().stage.addGlobalTap("g", [&](const TapEvent&) { order.push_back("global"); return true; });
+    below->addTap("t", [&](const TapEvent&) {
+        order.push_back("below");
+        return true;
+    });
+    above->addTap("t", [&](const TapEvent&) {
+        order.push_back("above");
+        return false;
+    });
+    e().stage.addGlobalTap("g", [&](const TapEvent&) {
+        order.push_back("global");
+        return true;
+    });
 
     e().stage.tap(50, 50);
     EXPECT_EQ(order, (std::vector<std::string>{"above", "below"}));
@@ -34,7 +43,10 @@ TEST_F(InputTest, HiddenOrFadedObjectsTakeNothingButAlmostTransparentOnesDo) {
     int taps = 0;
     auto group = e().display.group(root);
     auto inner = box(*group, 0, 0, 50, 50, "inner");
-    inner->addTap("t", [&](const TapEvent&) { ++taps; return true; });
+    inner->addTap("t", [&](const TapEvent&) {
+        ++taps;
+        return true;
+    });
 
     group->visible = false;
     e().stage.tap(10, 10);
@@ -54,7 +66,10 @@ TEST_F(InputTest, HitTestFollowsScaleAndRotation) {
     auto& root = e().stage.root();
     auto r = box(root, 90, 90, 20, 20, "r");  // centred at (100, 100)
     int taps = 0;
-    r->addTap("t", [&](const TapEvent&) { ++taps; return true; });
+    r->addTap("t", [&](const TapEvent&) {
+        ++taps;
+        return true;
+    });
     e().stage.tap(125, 100);
     EXPECT_EQ(taps, 0);
     r->xScale = 3;
@@ -73,7 +88,10 @@ TEST_F(InputTest, SameKeyAddedTwiceIsOneListenerAndNewListenersWaitForTheNextTap
     int first = 0, late = 0;
     auto handler = [&](const TapEvent&) {
         ++first;
-        r->addTap("late", [&](const TapEvent&) { ++late; return true; });
+        r->addTap("late", [&](const TapEvent&) {
+            ++late;
+            return true;
+        });
         return false;
     };
     r->addTap("h", handler);
@@ -88,11 +106,14 @@ TEST_F(InputTest, SameKeyAddedTwiceIsOneListenerAndNewListenersWaitForTheNextTap
 TEST_F(InputTest, ButtonAnswersTouchesWhileATapSwallowerAboveItDoesNot) {
     auto& root = e().stage.root();
     int released = 0, swallowed = 0;
-    auto button = e().display.button(root, {.normal = "images/buttons/btnstart.png", .onRelease = [&] { ++released; }},
-                                     100, 100);
+    auto button = e().display.button(
+        root, {.normal = "images/buttons/btnstart.png", .onRelease = [&] { ++released; }}, 100, 100);
     EXPECT_EQ(button->name, "btnstart");
     auto guard = box(root, 0, 0, 400, 400, "guard");
-    guard->addTap("swallow", [&](const TapEvent&) { ++swallowed; return true; });
+    guard->addTap("swallow", [&](const TapEvent&) {
+        ++swallowed;
+        return true;
+    });
 
     e().stage.finger(100, 100);
     EXPECT_EQ(released, 1);
@@ -102,7 +123,8 @@ TEST_F(InputTest, ButtonAnswersTouchesWhileATapSwallowerAboveItDoesNot) {
 TEST_F(InputTest, ButtonFiresOnlyOnReleaseInsideAndShowsPressedWhileDown) {
     auto& root = e().stage.root();
     int released = 0;
-    auto button = e().display.button(root, {.normal = "images/buttons/btn.png", .onRelease = [&] { ++released; }}, 100, 100);
+    auto button = e().display.button(
+        root, {.normal = "images/buttons/btn.png", .onRelease = [&] { ++released; }}, 100, 100);
     e().stage.touch(eng::TouchPhase::Began, 100, 100);
     EXPECT_TRUE(button->isPressed());
     e().stage.touch(eng::TouchPhase::Moved, 400, 400);  // focus keeps the touch
@@ -119,7 +141,10 @@ TEST_F(InputTest, ErrorInAHandlerIsReportedAndPlayGoesOn) {
     auto r = box(root, 0, 0, 50, 50, "r");
     r->addTap("boom", [](const TapEvent&) -> bool { throw std::runtime_error("bad tap"); });
     int after = 0;
-    e().stage.addGlobalTap("g", [&](const TapEvent&) { ++after; return true; });
+    e().stage.addGlobalTap("g", [&](const TapEvent&) {
+        ++after;
+        return true;
+    });
     e().stage.tap(10, 10);
     EXPECT_TRUE(e().log.contains("Handling the unhandled error bad tap"));
     EXPECT_EQ(e().errors.count(), 1);
@@ -131,14 +156,17 @@ TEST_F(InputTest, RemovingIsIdempotentAndRemovedObjectsAreInert) {
     auto group = e().display.group(root);
     auto r = box(*group, 0, 0, 50, 50, "r");
     int taps = 0;
-    r->addTap("t", [&](const TapEvent&) { ++taps; return true; });
+    r->addTap("t", [&](const TapEvent&) {
+        ++taps;
+        return true;
+    });
     group->removeSelf();
     group->removeSelf();
     EXPECT_TRUE(r->removed());
     EXPECT_FALSE(r->takesTaps());
     e().stage.tap(10, 10);
     EXPECT_EQ(taps, 0);
-    r->x = 5;  // harmless
+    r->x = 5;                                         // harmless
     group->insertObject(box(root, 0, 0, 1, 1, "x"));  // a removed group takes no children
     EXPECT_EQ(group->numChildren(), 0u);
 }

@@ -25,7 +25,8 @@ class SceneManagerTest : public EngineTest {
 protected:
     void SetUp() override {
         for (const char* name : {"a", "b"}) {
-            e().scenes.registerScreen(name, [this, name] { return std::make_shared<CountingScreen>(visits[name]); });
+            e().scenes.registerScreen(
+                name, [this, name] { return std::make_shared<CountingScreen>(visits[name]); });
         }
     }
     std::map<std::string, Visits> visits;
@@ -36,8 +37,9 @@ TEST_F(SceneManagerTest, EachEffectHoldsTheChangeForItsLengthThenRemovesTheOldSc
         eng::Effect effect;
         int ms;
     };
-    const Case cases[] = {{eng::Effect::CrossFade, 300}, {eng::Effect::FromBottom, 2000}, {eng::Effect::FromTop, 2000},
-                          {eng::Effect::FromLeft, 2000}, {eng::Effect::FromRight, 2000}, {eng::Effect::None, 50}};
+    const Case cases[] = {{eng::Effect::CrossFade, 300},  {eng::Effect::FromBottom, 2000},
+                          {eng::Effect::FromTop, 2000},   {eng::Effect::FromLeft, 2000},
+                          {eng::Effect::FromRight, 2000}, {eng::Effect::None, 50}};
     ASSERT_TRUE(e().scenes.show("a", eng::Effect::None));
     e().advance(100);
     int expectedLeft = 0;
@@ -86,7 +88,8 @@ TEST_F(SceneManagerTest, AScreenMayChangeToItselfWithAFreshVisit) {
 }
 
 TEST_F(SceneManagerTest, BuilderThatThrowsIsReportedAndChangesNothing) {
-    e().scenes.registerScreen("broken", []() -> std::shared_ptr<eng::Screen> { throw std::runtime_error("no scene"); });
+    e().scenes.registerScreen("broken",
+                              []() -> std::shared_ptr<eng::Screen> { throw std::runtime_error("no scene"); });
     EXPECT_FALSE(e().scenes.show("broken", eng::Effect::CrossFade));
     EXPECT_FALSE(e().scenes.changing());
     EXPECT_TRUE(e().log.contains("Handling the unhandled error no scene"));

@@ -1,6 +1,7 @@
+#include "engine/settings_box.h"
+
 #include <fstream>
 
-#include "engine/settings_box.h"
 #include "tests/engine/engine_fixture.h"
 
 class SettingsBoxTest : public EngineTest {

@@ -40,7 +40,8 @@ TEST_F(TimeTest, TweenReachesTargetCompletesOnceAndFollowsItsCurve) {
     auto r = box(e().stage.root(), 0, 0, 10, 10, "r");
     r->alpha = 0;
     int completed = 0;
-    e().tweens.to(r, {{Prop::Alpha, 1}, {Prop::X, 105}}, {.time = 400, .ease = Ease::Linear, .onComplete = [&] { ++completed; }});
+    e().tweens.to(r, {{Prop::Alpha, 1}, {Prop::X, 105}},
+                  {.time = 400, .ease = Ease::Linear, .onComplete = [&] { ++completed; }});
     e().advance(200);
     EXPECT_NEAR(r->alpha, 0.5f, 0.02f);
     EXPECT_NEAR(r->x, 55.0f, 1.0f);
@@ -104,7 +105,8 @@ TEST_F(TimeTest, TweenOnARemovedObjectChangesNothingButStillCompletes) {
 }
 
 TEST_F(TimeTest, EasingCurvesStartAtZeroEndAtOneAndKeepTheirCharacter) {
-    for (auto curve : {Ease::Linear, Ease::OutExpo, Ease::InExpo, Ease::InOutExpo, Ease::InCirc, Ease::OutCirc, Ease::InOutQuad}) {
+    for (auto curve : {Ease::Linear, Ease::OutExpo, Ease::InExpo, Ease::InOutExpo, Ease::InCirc,
+                       Ease::OutCirc, Ease::InOutQuad}) {
         EXPECT_EQ(eng::ease(curve, 0), 0.0f);
         EXPECT_EQ(eng::ease(curve, 1), 1.0f);
     }

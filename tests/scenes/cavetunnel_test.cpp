@@ -12,7 +12,8 @@ TEST_F(CaveTunnelTest, LadderAgainstTheStatueLeadsUpAtOnce) {
     use("Ladder", "Cave Statue");
     EXPECT_FALSE(hasItem("Ladder"));
     EXPECT_EQ(rows("cavetunnelscene"),
-              (std::vector<std::string>{"Cave End", "Cave Lighting", "Ladder With Statue", "Star Pendant Hanging"}));
+              (std::vector<std::string>{"Cave End", "Cave Lighting", "Ladder With Statue",
+                                        "Star Pendant Hanging"}));
     EXPECT_FALSE(shownInScene("Cave Statue"));
     EXPECT_EQ(lastEffect(), "music/complete.mp3");
     EXPECT_EQ(info(), success("Ladder Placed"));
@@ -64,7 +65,8 @@ TEST_F(CaveTunnelTest, PendantTakenLeavesTheLadderAndAnEmptyStatue) {
     tap("Star Pendant");
     EXPECT_TRUE(hasItem("Star Pendant"));
     EXPECT_FALSE(hasRow("cavestatuescene", "Star Pendant"));
-    EXPECT_EQ(rows("cavetunnelscene"), (std::vector<std::string>{"Cave End", "Cave Lighting", "Ladder With Statue"}));
+    EXPECT_EQ(rows("cavetunnelscene"),
+              (std::vector<std::string>{"Cave End", "Cave Lighting", "Ladder With Statue"}));
     back();
     EXPECT_EQ(screenName(), "cavetunnelscene");
     EXPECT_EQ(lastEffect(), "music/walk.mp3");

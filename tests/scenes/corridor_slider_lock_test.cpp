@@ -1,10 +1,10 @@
-#include "scenes/slider_lock_rules.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <set>
 #include <vector>
+
+#include "scenes/slider_lock_rules.h"
 
 using game::SliderLockRules;
 using Slider = SliderLockRules::Slider;
@@ -27,9 +27,9 @@ TEST(CorridorSliderLockRules, EachTapMovesTheButtonsByItsCoupling) {
         {{1, 1, 1}, Slider::Blue, {2, 1, 2}},
         {{1, 1, 1}, Slider::Red, {3, 2, 2}},
         {{1, 1, 1}, Slider::Green, {1, 1, 2}},
-        {{3, 1, 2}, Slider::Blue, {1, 1, 1}},   // blue wraps: green set to 1
+        {{3, 1, 2}, Slider::Blue, {1, 1, 1}},  // blue wraps: green set to 1
         {{3, 2, 3}, Slider::Blue, {1, 2, 1}},
-        {{2, 3, 3}, Slider::Red, {1, 1, 1}},    // red wraps: green set to 1, blue one down
+        {{2, 3, 3}, Slider::Red, {1, 1, 1}},  // red wraps: green set to 1, blue one down
         {{2, 3, 2}, Slider::Red, {1, 1, 1}},
         {{1, 3, 1}, Slider::Red, {3, 1, 1}},    // blue wraps downwards
         {{2, 2, 3}, Slider::Blue, {3, 2, 1}},   // green wraps on its own coupling

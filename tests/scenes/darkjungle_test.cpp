@@ -6,7 +6,8 @@ class DarkJungleTest : public IslandHarness {
 protected:
     void setGems(const std::vector<GemStep>& order);
     void giveGem(const std::string& gem) {
-        give(gem, gem == "Red Gemstone" ? "images/objects/hall/redjewel.png" : "images/objects/jungle/bluejewel.png");
+        give(gem, gem == "Red Gemstone" ? "images/objects/hall/redjewel.png"
+                                        : "images/objects/jungle/bluejewel.png");
     }
     std::vector<std::string> rowNames(const std::string& stageKey) {
         std::vector<std::string> names;
@@ -135,13 +136,17 @@ void DarkJungleTest::setGems(const std::vector<GemStep>& order) {
 }
 
 TEST_F(DarkJungleTest, RedGemFirstThenBlueOpensTheMouth) {
-    setGems({{"Red Gemstone", false, "redmouth", "Blue Gemstone Missing", kRedEye, "images/objects/darkjungle/redmouth.png"},
-             {"Blue Gemstone", false, "completed", "Mouth Opened", kBothEyes, "images/objects/darkjungle/botheyes.png"}});
+    setGems({{"Red Gemstone", false, "redmouth", "Blue Gemstone Missing", kRedEye,
+              "images/objects/darkjungle/redmouth.png"},
+             {"Blue Gemstone", false, "completed", "Mouth Opened", kBothEyes,
+              "images/objects/darkjungle/botheyes.png"}});
 }
 
 TEST_F(DarkJungleTest, BlueGemFirstThenRedOnALaterVisitOpensTheMouth) {
-    setGems({{"Blue Gemstone", false, "bluemouth", "Red Gemstone Missing", kBlueEye, "images/objects/darkjungle/bluemouth.png"},
-             {"Red Gemstone", true, "completed", "Mouth Opened", kBothEyes, "images/objects/darkjungle/botheyes.png"}});
+    setGems({{"Blue Gemstone", false, "bluemouth", "Red Gemstone Missing", kBlueEye,
+              "images/objects/darkjungle/bluemouth.png"},
+             {"Red Gemstone", true, "completed", "Mouth Opened", kBothEyes,
+              "images/objects/darkjungle/botheyes.png"}});
 }
 
 TEST_F(DarkJungleTest, WrongItemsOnTheStoneManAndTheLookOnlyFace) {
@@ -185,7 +190,8 @@ TEST_F(DarkJungleTest, TheFuseLeftInTheMouthCanStillBeTakenAndThenTheStoneManIsD
     EXPECT_TRUE(hasItem("Fuse"));
     EXPECT_TRUE(rowNames("stonemanscene").empty());
     back();
-    EXPECT_EQ(rowNames("darkjunglescene"), (std::vector<std::string>{"Owl Base", "Mid Statue", "Side Statue"}));
+    EXPECT_EQ(rowNames("darkjunglescene"),
+              (std::vector<std::string>{"Owl Base", "Mid Statue", "Side Statue"}));
     EXPECT_TRUE(picture("images/objects/darkjungle/botheyes.png"));
     EXPECT_FALSE(inScene("Stone Man"));
 }

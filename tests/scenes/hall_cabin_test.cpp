@@ -1,5 +1,4 @@
 #include "scenes/cabin_pattern_rules.h"
-
 #include "tests/scenes/hall_harness.h"
 
 using game::CabinPatternRules;

@@ -16,8 +16,10 @@ protected:
         bool after = false;
         for (auto& ev : e().audio.events()) {
             if (ev.channel != 9) continue;
-            if (ev.kind == eng::AudioEvent::Play) after = ev.path == path;
-            else if (ev.kind == eng::AudioEvent::SetVolume && after) volume = ev.volume;
+            if (ev.kind == eng::AudioEvent::Play)
+                after = ev.path == path;
+            else if (ev.kind == eng::AudioEvent::SetVolume && after)
+                volume = ev.volume;
         }
         return volume;
     }

@@ -17,7 +17,8 @@ protected:
 
 TEST_F(HallTest, FirstVisitShowsTheClosedDoorAndEveryHotspotAndTheDoorOpensForGood) {
     enter("hallscene");
-    for (const char* name : {"Door Close", "Left Stair", "Right Stair", "Table", "Painting", "Cabin", "Stand Clock"})
+    for (const char* name :
+         {"Door Close", "Left Stair", "Right Stair", "Table", "Painting", "Cabin", "Stand Clock"})
         EXPECT_TRUE(shown(name)) << name;
     EXPECT_FALSE(shown("Door Open"));
     EXPECT_FALSE(inScene("hallcabin"));
@@ -69,13 +70,15 @@ TEST_F(HallTest, EachClockViewShowsItsClockAndItsStairLeadsToItsOwnSide) {
     };
     const Case cases[] = {
         {"Left", "images/story/journey1/hall/clockleft.jpg", "Left Clock", "Left Stair", "leftcorridorscene"},
-        {"Right", "images/story/journey1/hall/clockright.jpg", "Right Clock", "Right Stair", "rightcorridorscene"},
+        {"Right", "images/story/journey1/hall/clockright.jpg", "Right Clock", "Right Stair",
+         "rightcorridorscene"},
         {"", "images/story/journey1/hall/clockleft.jpg", "Left Clock", "Left Stair", "leftcorridorscene"},
     };
     for (const Case& c : cases) {
         g().whichClock = c.which;
         enter("clockscene");
-        auto background = std::dynamic_pointer_cast<eng::Image>(e().scenes.current()->view().children().front());
+        auto background =
+            std::dynamic_pointer_cast<eng::Image>(e().scenes.current()->view().children().front());
         ASSERT_TRUE(background);
         EXPECT_EQ(background->path(), c.background);
         EXPECT_TRUE(shown(c.clock));

@@ -22,7 +22,8 @@ TEST_F(HouseFrontTest, FirstEntryShowsTheClosedBoxTheDripAndLightningEvery8000Ms
     int thunders = 0;
     auto count = [&] {
         int n = 0;
-        for (auto& ev : e().audio.events()) n += ev.kind == eng::AudioEvent::Play && ev.path == "music/thunder.wav";
+        for (auto& ev : e().audio.events())
+            n += ev.kind == eng::AudioEvent::Play && ev.path == "music/thunder.wav";
         return n;
     };
     advance(5000);  // 7000 ms after entry

@@ -17,7 +17,9 @@ TEST_F(KitchenTest, EntryDripsAtFullVolumeDrawsTheCounterAndRecordsTheRoom) {
     EXPECT_EQ(box("gameProcess", "scene"), "kitchenscene");
     EXPECT_TRUE(onMemoryMap("kitchenscene"));
     auto& rows = e().scenes.current()->view().children();
-    auto at = [&](const std::shared_ptr<eng::DisplayObject>& o) { return std::find(rows.begin(), rows.end(), o) - rows.begin(); };
+    auto at = [&](const std::shared_ptr<eng::DisplayObject>& o) {
+        return std::find(rows.begin(), rows.end(), o) - rows.begin();
+    };
     auto knife = inScene("kitchenknife");
     auto counter = inScene("Counter");
     ASSERT_TRUE(knife && counter && inScene("kitchenbucket"));

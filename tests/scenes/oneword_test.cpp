@@ -26,7 +26,9 @@ std::vector<int> spelling(const game::WordRound& round) {
     return tiles;
 }
 
-const game::WordRound& round(const std::string& name) { return *OneWordRules::roundNamed(name); }
+const game::WordRound& round(const std::string& name) {
+    return *OneWordRules::roundNamed(name);
+}
 
 }  // namespace
 
@@ -59,7 +61,11 @@ TEST(OneWordRulesTest, TableOfMoves) {
         {"either Y fills either slot", {2, 12, 4, 5, 7, 9, 11}, Move::Solved, "MYSTERY", true},
         {"not complete yet", {2, 11, 4}, Move::Placed, "MYS", false},
         {"full and wrong", {1, 2, 3, 4, 5, 6, 7}, Move::WrongWord, "AMLSTGE", false},
-        {"a tile in its row while all slots are full", {1, 2, 3, 4, 5, 6, 7, 8}, Move::Ignored, "AMLSTGE", false},
+        {"a tile in its row while all slots are full",
+         {1, 2, 3, 4, 5, 6, 7, 8},
+         Move::Ignored,
+         "AMLSTGE",
+         false},
         {"a placed tile always goes back", {1, 2, 3, 4, 5, 6, 7, 3}, Move::TakenBack, "AMSTGE", false},
         {"a gap adds nothing", {2, 11, 4, 11}, Move::TakenBack, "MS", false},
         {"the gap is filled first", {2, 11, 4, 11, 12}, Move::Placed, "MYS", false},
@@ -110,7 +116,9 @@ protected:
         const std::string& path = p->path();  // ".../puzzles/N/1.jpg"
         return path.substr(path.size() - 7, 1);
     }
-    bool houseOpen() { return !hasRow("stonehousescene", "Stone Maze") && !hasRow("stonehousescene", "Close Door"); }
+    bool houseOpen() {
+        return !hasRow("stonehousescene", "Stone Maze") && !hasRow("stonehousescene", "Close Door");
+    }
 };
 
 TEST_F(OneWordSceneTest, RoundsTable) {
@@ -119,23 +127,25 @@ TEST_F(OneWordSceneTest, RoundsTable) {
         std::string what;
         int storedBefore;
         std::function<std::vector<int>()> taps;
-        std::string nextAfter;     // the first unsolved round once the taps are done
-        bool wrongText;            // one of the four wrong-word texts shows
-        std::string successKey;    // else this success text shows ("" for none)
+        std::string nextAfter;   // the first unsolved round once the taps are done
+        bool wrongText;          // one of the four wrong-word texts shows
+        std::string successKey;  // else this success text shows ("" for none)
         int vibrations;
-        std::string screenLater;   // 1100 ms after the last tap
-        std::string roundLater;    // the round then shown ("" when not in the puzzle)
+        std::string screenLater;  // 1100 ms after the last tap
+        std::string roundLater;   // the round then shown ("" when not in the puzzle)
         bool houseOpen;
     };
     const Case cases[] = {
-        {"right word", 0, [] { return spelling(round("1")); }, "2", false, "Word Solved 1", 0, "onewordscene", "2", false},
-        {"wrong word", 0, [] { return std::vector<int>{1, 2, 3, 4, 5, 6, 7}; }, "1", true, "", 1, "onewordscene", "1",
-         false},
+        {"right word", 0, [] { return spelling(round("1")); }, "2", false, "Word Solved 1", 0, "onewordscene",
+         "2", false},
+        {"wrong word", 0, [] { return std::vector<int>{1, 2, 3, 4, 5, 6, 7}; }, "1", true, "", 1,
+         "onewordscene", "1", false},
         {"round 3 after two solved", 2, [] { return spelling(round("3")); }, "4", false, "Word Solved 3", 0,
          "onewordscene", "4", false},
-        {"the fifth round ends the puzzle", 4, [] { return spelling(round("5")); }, "", false, "Word Solved 5", 0,
-         "stonehousescene", "", true},
-        {"no round left", 5, [] { return std::vector<int>{}; }, "", false, "", 0, "stonehousescene", "", true},
+        {"the fifth round ends the puzzle", 4, [] { return spelling(round("5")); }, "", false,
+         "Word Solved 5", 0, "stonehousescene", "", true},
+        {"no round left", 5, [] { return std::vector<int>{}; }, "", false, "", 0, "stonehousescene", "",
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -10,7 +10,7 @@ using Turn = TileRotationRules::Turn;
 namespace {
 
 game::PuzzleRecord record(const std::array<const char*, 12>& turns) {
-    game::PuzzleRecord r{"Puzzle 1", turns[0], turns[1], turns[2], turns[3], turns[4],  turns[5],
+    game::PuzzleRecord r{"Puzzle 1", turns[0], turns[1], turns[2], turns[3],  turns[4], turns[5],
                          turns[6],   turns[7], turns[8], turns[9], turns[10], turns[11]};
     return r;
 }
@@ -30,10 +30,12 @@ TEST(PuzzleBoxRulesTest, StartAnglesComeFromTheStoredTurnsAndFallBackToTheSeeded
     const TileRotationRules::Angles seeded{90, 90, 0, 90, 90, 0, 90, 180, 90, 90, 90, 180};
     EXPECT_EQ(TileRotationRules::seededAngles(), seeded);
     EXPECT_EQ(TileRotationRules::startAngles({}), seeded);
-    EXPECT_EQ(TileRotationRules::startAngles({record({"1", "2", "3", "1", "1", "1", "1", "1", "1", "1", "1", "3"})}),
+    EXPECT_EQ(TileRotationRules::startAngles(
+                  {record({"1", "2", "3", "1", "1", "1", "1", "1", "1", "1", "1", "3"})}),
               (TileRotationRules::Angles{0, 90, 180, 0, 0, 0, 0, 0, 0, 0, 0, 180}));
     // A damaged turn keeps the seeded angle of its own tile only.
-    auto damaged = TileRotationRules::startAngles({record({"", "4", "1", "x", "2", "1", "2", "3", "2", "2", "2", "1"})});
+    auto damaged =
+        TileRotationRules::startAngles({record({"", "4", "1", "x", "2", "1", "2", "3", "2", "2", "2", "1"})});
     EXPECT_EQ(damaged, (TileRotationRules::Angles{90, 90, 0, 90, 90, 0, 90, 180, 90, 90, 90, 0}));
 }
 

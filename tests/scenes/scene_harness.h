@@ -51,8 +51,12 @@ protected:
 #endif
     }
 
-    game::Game& g() { return *game_; }
-    eng::Engine& e() { return *engine_; }
+    game::Game& g() {
+        return *game_;
+    }
+    eng::Engine& e() {
+        return *engine_;
+    }
 
     // Enters a scene as a change of screen would, and lets the change, the guard and the HUD's
     // fade-in run out.
@@ -75,7 +79,9 @@ protected:
         eng::Point p = object->contentCentre();
         e().stage.finger(p.x, p.y);
     }
-    void tapAt(float x, float y) { e().stage.finger(x, y); }
+    void tapAt(float x, float y) {
+        e().stage.finger(x, y);
+    }
     void slot(const std::string& item) {
         ASSERT_TRUE(g().hud);
         auto p = g().hud->slotCentre(item);
@@ -90,8 +96,12 @@ protected:
         advance(50);
     }
     // Selects an item the way a player does: its slot.
-    void select(const std::string& item) { slot(item); }
-    std::string screenName() const { return engine_->scenes.currentName(); }
+    void select(const std::string& item) {
+        slot(item);
+    }
+    std::string screenName() const {
+        return engine_->scenes.currentName();
+    }
 
     // Puts an item into the inventory directly (as an earlier room would have) and rebuilds the bar.
     void give(const std::string& item, const std::string& path) {
@@ -112,7 +122,9 @@ protected:
             if (row.objectName == name) return true;
         return false;
     }
-    bool hasDiary(const std::string& entry) { return !g().store->isBook(entry).empty(); }
+    bool hasDiary(const std::string& entry) {
+        return !g().store->isBook(entry).empty();
+    }
     bool shown(const std::string& name) {
         auto object = e().stage.find(name, false);
         return object && eng::hitTestable(*object);
@@ -126,7 +138,9 @@ protected:
         auto object = inScene(name);
         return object && eng::hitTestable(*object);
     }
-    std::string lastEffect() const { return engine_->audio.pathOn(9); }
+    std::string lastEffect() const {
+        return engine_->audio.pathOn(9);
+    }
     // How often a sound was started.
     int plays(const std::string& path) {
         int n = 0;
@@ -138,12 +152,16 @@ protected:
         auto text = std::dynamic_pointer_cast<eng::Text>(e().stage.find("infoText", false));
         return text && eng::hitTestable(*text) ? text->text() : std::string();
     }
-    std::string success(const std::string& key) { return g().pack().successMessages(key).value_or("?"); }
+    std::string success(const std::string& key) {
+        return g().pack().successMessages(key).value_or("?");
+    }
     std::string status(const std::string& key) {
         auto records = g().store->getStatus(key);
         return records.empty() ? std::string() : records.front().status;
     }
-    int vibrations() { return e().fakeDevice().vibrations; }
+    int vibrations() {
+        return e().fakeDevice().vibrations;
+    }
     // An item used on an object the way a player does it: its slot, then the object.
     void use(const std::string& item, const std::string& target) {
         select(item);

@@ -14,6 +14,7 @@ public:
         g().store->deleteStageRecord("stonecavescene", "Electric Box Unfixed");
         g().store->dynamicelectricbox();
     }
+
 protected:
     std::set<std::string> shownRows() {
         std::set<std::string> names;
@@ -30,13 +31,17 @@ TEST_F(StoneCaveTest, EachStateOfTheCaveShowsItsObjects) {
         std::set<std::string> shown;
     };
     const Case cases[] = {
-        {"door closed", [](StoneCaveTest&) {},
+        {"door closed",
+         [](StoneCaveTest&) {},
          {"Close Door", "Electric Box Unfixed", "Stone Statue", "Rusty Bags"}},
-        {"door open, handle lying", [](StoneCaveTest& t) { t.openDoor(); },
+        {"door open, handle lying",
+         [](StoneCaveTest& t) { t.openDoor(); },
          {"Open Door", "Lights Off", "Electric Box Unfixed", "Bucket Handle", "Stone Statue", "Rusty Bags"}},
-        {"door open, handle taken", [](StoneCaveTest& t) { t.takeHandle(); },
+        {"door open, handle taken",
+         [](StoneCaveTest& t) { t.takeHandle(); },
          {"Open Door", "Lights Off", "Electric Box Unfixed", "Stone Statue", "Rusty Bags"}},
-        {"fuse fitted", [](StoneCaveTest& t) { t.fitFuse(); },
+        {"fuse fitted",
+         [](StoneCaveTest& t) { t.fitFuse(); },
          {"Open Door", "Lights On", "Electric Box Fixed", "Stone Statue", "Rusty Bags"}},
     };
     for (const auto& c : cases) {
@@ -50,7 +55,8 @@ TEST_F(StoneCaveTest, EachStateOfTheCaveShowsItsObjects) {
     size_t doorAt = std::find(children.begin(), children.end(), door) - children.begin();
     for (auto& name : rows("stonecavescene")) {
         auto object = inScene(name);
-        EXPECT_LE(std::find(children.begin(), children.end(), object) - children.begin(), long(doorAt)) << name;
+        EXPECT_LE(std::find(children.begin(), children.end(), object) - children.begin(), long(doorAt))
+            << name;
     }
 }
 

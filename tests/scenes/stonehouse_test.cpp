@@ -17,7 +17,8 @@ TEST_F(StoneHouseTest, TheClosedDoorNeverOpensByATapAndTheMazeLeadsToTheWordPuzz
     enter("stonehousescene");
     EXPECT_EQ(g().boxes.read("gameProcess", "scene"), "stonehousescene");
     EXPECT_EQ(g().store->selectMemoryMapOnScene("stonehousescene").size(), 1u);
-    for (const char* shown : {"Close Door", "Stone Maze", "Windows", "Extra Way"}) EXPECT_TRUE(shownInScene(shown)) << shown;
+    for (const char* shown : {"Close Door", "Stone Maze", "Windows", "Extra Way"})
+        EXPECT_TRUE(shownInScene(shown)) << shown;
     EXPECT_FALSE(shownInScene("Open Door"));
     tap("Close Door");
     advance(1000);

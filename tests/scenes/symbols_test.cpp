@@ -36,8 +36,10 @@ TEST(SymbolPairsRulesTest, TableOfTries) {
         SymbolPairsRules rules;
         Outcome last = Outcome::Ignored;
         for (int k : c.taps) {
-            if (k == 0) rules.coverMismatch();
-            else last = rules.tap(k);
+            if (k == 0)
+                rules.coverMismatch();
+            else
+                last = rules.tap(k);
         }
         EXPECT_EQ(last, c.last) << c.what;
         EXPECT_EQ(rules.pairsFound(), c.pairs) << c.what;

@@ -23,7 +23,8 @@ TEST_F(WellJungleTest, TheWellJungleLeadsToTheWellTheRockAndTheStoneHouseAndBack
     struct Case {
         std::string hotspot, module;
     };
-    for (const Case& c : {Case{"Well", "stonewellscene"}, Case{"Rock", "rockjunglescene"}, Case{"Way", "stonehousescene"}}) {
+    for (const Case& c :
+         {Case{"Well", "stonewellscene"}, Case{"Rock", "rockjunglescene"}, Case{"Way", "stonehousescene"}}) {
         enter("welljunglescene");
         EXPECT_EQ(g().boxes.read("gameProcess", "scene"), "welljunglescene");
         tap(c.hotspot);

@@ -1,8 +1,8 @@
 #include "tools/driver/script.h"
 
 #include <cctype>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 namespace driver {
@@ -75,13 +75,15 @@ Command parseLine(const std::vector<Word>& w, int number) {
     if (w[0].quoted) return fail("a line must begin with a command");
     Command c{Command::Dump, number};
     if (verb == "wait") {
-        if (w.size() != 2 || !toInt(w[1].text, c.number) || c.number < 0) return fail("wait takes a number of ms");
+        if (w.size() != 2 || !toInt(w[1].text, c.number) || c.number < 0)
+            return fail("wait takes a number of ms");
         c.kind = Command::Wait;
     } else if (verb == "tap") {
         if (quoted(1)) {
             c.kind = Command::TapName;
             c.text = w[1].text;
-        } else if (w.size() == 3 && !w[1].quoted && !w[2].quoted && toNumber(w[1].text, c.x) && toNumber(w[2].text, c.y)) {
+        } else if (w.size() == 3 && !w[1].quoted && !w[2].quoted && toNumber(w[1].text, c.x) &&
+                   toNumber(w[2].text, c.y)) {
             c.kind = Command::TapAt;
         } else {
             return fail("tap takes X Y or a quoted name");
@@ -91,7 +93,8 @@ Command parseLine(const std::vector<Word>& w, int number) {
         c.kind = Command::Slot;
         c.text = w[1].text;
     } else if (verb == "alert") {
-        if (w.size() != 2 || !toInt(w[1].text, c.number) || c.number < 1) return fail("alert takes a button number from 1");
+        if (w.size() != 2 || !toInt(w[1].text, c.number) || c.number < 1)
+            return fail("alert takes a button number from 1");
         c.kind = Command::Alert;
     } else if (verb == "expect") {
         if (w.size() < 2) return fail("expect what?");
@@ -115,7 +118,8 @@ Command parseLine(const std::vector<Word>& w, int number) {
         if (w.size() != 2) return fail("screenshot takes a file name");
         c.kind = Command::Screenshot;
         c.text = w[1].text;
-        if (c.text.size() < 5 || c.text.substr(c.text.size() - 4) != ".png") return fail("screenshots are .png files");
+        if (c.text.size() < 5 || c.text.substr(c.text.size() - 4) != ".png")
+            return fail("screenshots are .png files");
     } else if (verb == "dump") {
         if (w.size() != 1) return fail("dump takes nothing");
         c.kind = Command::Dump;

@@ -25,7 +25,7 @@ struct Command {
     int line = 0;
     std::string text;  // name, screen, text part or file
     float x = 0, y = 0;
-    int number = 0;    // wait ms, alert button
+    int number = 0;  // wait ms, alert button
 };
 
 struct ScriptError : std::runtime_error {

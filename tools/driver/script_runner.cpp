@@ -9,22 +9,33 @@ namespace {
 
 const char* kindName(eng::ObjectKind kind) {
     switch (kind) {
-        case eng::ObjectKind::Group: return "group";
-        case eng::ObjectKind::Image: return "image";
-        case eng::ObjectKind::Sprite: return "sprite";
-        case eng::ObjectKind::Text: return "text";
-        case eng::ObjectKind::Rect: return "rect";
-        case eng::ObjectKind::Line: return "line";
-        case eng::ObjectKind::Button: return "button";
+        case eng::ObjectKind::Group:
+            return "group";
+        case eng::ObjectKind::Image:
+            return "image";
+        case eng::ObjectKind::Sprite:
+            return "sprite";
+        case eng::ObjectKind::Text:
+            return "text";
+        case eng::ObjectKind::Rect:
+            return "rect";
+        case eng::ObjectKind::Line:
+            return "line";
+        case eng::ObjectKind::Button:
+            return "button";
     }
     return "?";
 }
 
-std::string quote(const std::string& s) { return "\"" + s + "\""; }
+std::string quote(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
 }  // namespace
 
-bool ScriptRunner::seen(const eng::DisplayObject& object) { return eng::hitTestable(object); }
+bool ScriptRunner::seen(const eng::DisplayObject& object) {
+    return eng::hitTestable(object);
+}
 
 std::string ScriptRunner::dump(eng::Engine& engine) {
     std::ostringstream out;
@@ -32,8 +43,8 @@ std::string ScriptRunner::dump(eng::Engine& engine) {
         eng::Point c = o.contentCentre();
         char line[512];
         std::snprintf(line, sizeof line, "%d %s \"%s\" at (%.1f, %.1f) size %.0fx%.0f alpha %.2f %s", depth,
-                      kindName(o.kind()), o.name.c_str(), c.x, c.y, o.width() * o.xScale, o.height() * o.yScale,
-                      o.alpha, o.visible ? "visible" : "hidden");
+                      kindName(o.kind()), o.name.c_str(), c.x, c.y, o.width() * o.xScale,
+                      o.height() * o.yScale, o.alpha, o.visible ? "visible" : "hidden");
         out << line;
         if (o.kind() == eng::ObjectKind::Text) out << " text " << quote(static_cast<eng::Text&>(o).text());
         if (o.kind() == eng::ObjectKind::Image) out << " path " << static_cast<eng::Image&>(o).path();
@@ -42,7 +53,8 @@ std::string ScriptRunner::dump(eng::Engine& engine) {
     return out.str();
 }
 
-std::string ScriptRunner::fail(const Command& c, const std::string& expected, const std::string& found) const {
+std::string ScriptRunner::fail(const Command& c, const std::string& expected,
+                               const std::string& found) const {
     return options_.scriptName + ":" + std::to_string(c.line) + ": expected " + expected + ", found " + found;
 }
 
@@ -69,11 +81,16 @@ void ScriptRunner::wait(int ms) {
 std::optional<std::string> ScriptRunner::step(const Command& c) {
     eng::Engine& engine = target_.engine();
     switch (c.kind) {
-        case Command::Wait: wait(c.number); return std::nullopt;
-        case Command::TapAt: engine.stage.finger(c.x, c.y); return std::nullopt;
+        case Command::Wait:
+            wait(c.number);
+            return std::nullopt;
+        case Command::TapAt:
+            engine.stage.finger(c.x, c.y);
+            return std::nullopt;
         case Command::TapName: {
             auto object = engine.stage.find(c.text, true);
-            if (!object || !seen(*object)) return fail(c, "something named " + quote(c.text) + " to tap", "none");
+            if (!object || !seen(*object))
+                return fail(c, "something named " + quote(c.text) + " to tap", "none");
             eng::Point p = object->contentCentre();
             engine.stage.finger(p.x, p.y);
             return std::nullopt;
@@ -85,19 +102,25 @@ std::optional<std::string> ScriptRunner::step(const Command& c) {
             engine.stage.finger(p->x, p->y);
             return std::nullopt;
         }
-        case Command::Alert: engine.fakeDevice().answerNextAlert(c.number); return std::nullopt;
+        case Command::Alert:
+            engine.fakeDevice().answerNextAlert(c.number);
+            return std::nullopt;
         case Command::ExpectScreen:
             if (engine.scenes.currentName() != c.text)
-                return fail(c, "screen " + c.text, "screen " + (engine.scenes.currentName().empty() ? "none" : engine.scenes.currentName()));
+                return fail(
+                    c, "screen " + c.text,
+                    "screen " + (engine.scenes.currentName().empty() ? "none" : engine.scenes.currentName()));
             return std::nullopt;
         case Command::ExpectVisible: {
             auto object = engine.stage.find(c.text, false);
-            if (!object || !seen(*object)) return fail(c, quote(c.text) + " visible", object ? "it hidden" : "nothing of that name");
+            if (!object || !seen(*object))
+                return fail(c, quote(c.text) + " visible", object ? "it hidden" : "nothing of that name");
             return std::nullopt;
         }
         case Command::ExpectHidden: {
             bool any = false;
-            engine.stage.walk([&](eng::DisplayObject& o, int) { any = any || (o.name == c.text && seen(o)); });
+            engine.stage.walk(
+                [&](eng::DisplayObject& o, int) { any = any || (o.name == c.text && seen(o)); });
             if (any) return fail(c, quote(c.text) + " hidden", "it visible");
             return std::nullopt;
         }
@@ -127,8 +150,12 @@ std::optional<std::string> ScriptRunner::step(const Command& c) {
             if (!target_.screenshot(options_.artifacts / file, why)) return fail(c, "a screenshot", why);
             return std::nullopt;
         }
-        case Command::Dump: std::fputs(dump(engine).c_str(), stdout); return std::nullopt;
-        case Command::Restart: target_.restart(); return std::nullopt;
+        case Command::Dump:
+            std::fputs(dump(engine).c_str(), stdout);
+            return std::nullopt;
+        case Command::Restart:
+            target_.restart();
+            return std::nullopt;
     }
     return std::nullopt;
 }

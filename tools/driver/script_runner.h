@@ -23,8 +23,8 @@ public:
 };
 
 struct RunOptions {
-    std::string scriptName;             // for messages: FILE:LINE
-    std::filesystem::path artifacts;    // where screenshots go (relative names only)
+    std::string scriptName;           // for messages: FILE:LINE
+    std::filesystem::path artifacts;  // where screenshots go (relative names only)
     bool trace = false;
 };
 

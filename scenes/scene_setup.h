@@ -17,14 +17,14 @@ struct DoorPair {
 };
 
 // Everything that tells one scene from another, as values. Anything not a value is an override.
-struct SceneSpec {
+struct SceneSetup {
     std::string module;
     SceneKind kind = SceneKind::CloseUp;
     std::string stageKey;
     std::string background;
-    bool backgroundCentred = false;  // at x 428 instead of 410
-    std::string parent;              // empty: a hub, which has no back button
-    PlaceOperation place = nullptr;  // the area's object lines
+    bool backgroundCentred = false;             // at x 428 instead of 410
+    std::string parent;                         // empty: a hub, which has no back button
+    PlaceOperation place = nullptr;             // the area's object lines
     std::map<std::string, std::string> tokens;  // hotspot token -> module
     std::vector<std::string> hiddenNames;       // rows of these names start hidden
     std::vector<DoorPair> doorPairs;
@@ -32,20 +32,20 @@ struct SceneSpec {
     // Deviations from the common template.
     std::string backSound = "music/footstep.mp3";
     double backVolume = 0.4;
-    int backDelayMs = 0;                 // the back button leaves this long after its release
+    int backDelayMs = 0;  // the back button leaves this long after its release
     bool keepsInfoPanelOnBack = false;
-    bool hotspotTakesTap = false;        // a hotspot tap goes no further
+    bool hotspotTakesTap = false;  // a hotspot tap goes no further
     bool hotspotClosesInventory = true;
-    std::string hotspotSound;            // empty: the hotspot row's own sound
+    std::string hotspotSound;  // empty: the hotspot row's own sound
     double hotspotVolume = 0.4;
     bool hotspotClosesInfoPanel = false;
     bool hotspotKeepsListener = false;
     bool touchGuard = true;
-    bool hotspotsLookOnly = false;       // every row answers as a look-only object
-    bool showsHud = false;               // rooms always bring the HUD up; some close-ups too
+    bool hotspotsLookOnly = false;  // every row answers as a look-only object
+    bool showsHud = false;          // rooms always bring the HUD up; some close-ups too
     int hudDelayMs = 800;
-    bool setsStatusNone = false;         // a close-up that sets the global status like a room
-    std::string memoryMapName;           // rooms: empty for the module's own name, "-" for none
+    bool setsStatusNone = false;  // a close-up that sets the global status like a room
+    std::string memoryMapName;    // rooms: empty for the module's own name, "-" for none
 };
 
 }  // namespace game
