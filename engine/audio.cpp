@@ -115,6 +115,11 @@ bool Audio::loops(int channel) const {
     return valid(channel) && channels_[channel].loops != 0;
 }
 
+bool Audio::ramping() const {
+    return std::any_of(channels_.begin(), channels_.end(),
+                       [](const Channel& c) { return c.volumeRamp.active || c.fadeRamp.active; });
+}
+
 void Audio::advance(std::int64_t now) {
     now_ = now;
     for (int i = 1; i < kChannels; ++i) {

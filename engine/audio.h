@@ -67,6 +67,8 @@ public:
     void clearEvents() { events_.clear(); }
 
     void advance(std::int64_t now);
+    // True while a volume or a fade moves, which needs stepping as time goes by.
+    bool ramping() const;
 
 private:
     struct Ramp {

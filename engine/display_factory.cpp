@@ -87,6 +87,13 @@ std::shared_ptr<Group> Display::group(Group& parent) {
     return group;
 }
 
+bool Display::spritesPlaying() const {
+    return std::any_of(sprites_.begin(), sprites_.end(), [](auto& weak) {
+        auto sprite = weak.lock();
+        return sprite && !sprite->removed() && sprite->isPlaying();
+    });
+}
+
 void Display::advanceSprites(int ms, ErrorDispatcher& errors) {
     std::erase_if(sprites_, [](auto& w) {
         auto s = w.lock();

@@ -35,6 +35,7 @@ public:
 
     // Steps every sprite that is playing.
     void advanceSprites(int ms, ErrorDispatcher& errors);
+    bool spritesPlaying() const;
     TextMetrics& metrics() { return metrics_; }
     void setMetrics(TextMetrics& metrics) { metrics_ = metrics; }
     AssetLibrary& assets() { return assets_; }

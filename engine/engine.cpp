@@ -15,6 +15,18 @@ Engine::Engine(const EngineConfig& cfg)
 // the services above them.
 Engine::~Engine() = default;
 
+std::int64_t Engine::nextDue() const {
+    if (display.spritesPlaying() || audio.ramping()) return now();
+    std::int64_t best = -1;
+    auto consider = [&best](std::int64_t due) {
+        if (due >= 0 && (best < 0 || due < best)) best = due;
+    };
+    consider(timers.nextDue());
+    consider(tweens.nextDue());
+    if (!frames.empty()) consider(nextFrameAt_);
+    return best;
+}
+
 void Engine::advance(int ms) {
     std::int64_t target = now() + std::max(ms, 0);
     while (true) {

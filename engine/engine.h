@@ -35,6 +35,10 @@ public:
 
     void advance(int ms);
     std::int64_t now() const { return timers.now(); }
+    // The earliest virtual time at which advancing would do anything: now while something moves on
+    // its own (a tween, a playing sprite, a volume ramp), else the next timer or logical frame with
+    // a handler; -1 when nothing waits on time at all.
+    std::int64_t nextDue() const;
 
     // The device and the audio output default to fakes that remember what they were asked.
     void setDevice(Device& device) { device_ = &device; }

@@ -18,6 +18,7 @@ public:
     void add(const std::string& key, std::function<void()> handler);
     void remove(const std::string& key);
     bool has(const std::string& key) const;
+    bool empty() const { return handlers_.empty(); }
     void runFrame();
     long framesRun() const { return frames_; }
 

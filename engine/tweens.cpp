@@ -92,6 +92,15 @@ bool Tweens::active(TweenId id) const {
     return std::any_of(tweens_.begin(), tweens_.end(), [&](const Entry& e) { return e.id == id; });
 }
 
+std::int64_t Tweens::nextDue() const {
+    std::int64_t best = -1;
+    for (const Entry& e : tweens_) {
+        std::int64_t begin = std::max(e.start + e.spec.delay, clock_.now());
+        if (best < 0 || begin < best) best = begin;
+    }
+    return best;
+}
+
 void Tweens::step(std::int64_t now) {
     std::vector<std::function<void()>> completions;
     bool anyFinished = false;

@@ -38,6 +38,9 @@ public:
     void cancelAll(const DisplayObject* object);
     bool active(TweenId id) const;
     size_t running() const { return tweens_.size(); }
+    // When the next change is due: now while one is under way, the start of the next delayed one
+    // otherwise, -1 when there is none.
+    std::int64_t nextDue() const;
 
     void step(std::int64_t now);
 

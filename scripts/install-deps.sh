@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-dancingscript fonts-noto-core fonts-thai-tlwg fonts-wqy-microhei
   python3 librsvg2-bin sox libsox-fmt-mp3 lame python3-pil
+  xvfb xdotool
 )
 missing=()
 for p in "${packages[@]}"; do

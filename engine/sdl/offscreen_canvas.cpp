@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include "engine/engine.h"
+#include "engine/sdl/letterbox.h"
 #include "engine/sdl/sdl_text_metrics.h"
 
 namespace eng::sdl {
@@ -15,14 +16,13 @@ SdlTextMetrics* sdlMetricsOf(Engine& engine) {
 
 }  // namespace
 
-OffscreenCanvas::OffscreenCanvas(Engine& engine) : engine_(engine) {
+OffscreenCanvas::OffscreenCanvas(Engine& engine, int width, int height) : engine_(engine) {
     SdlTextMetrics* text = sdlMetricsOf(engine);
     if (!text) {
         ownText_ = std::make_unique<SdlTextMetrics>(engine.log);
         text = ownText_.get();
     }
-    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, int(kContentWidth), int(kContentHeight), 32,
-                                                  SDL_PIXELFORMAT_ARGB8888));
+    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface_) {
         error_ = std::string("no surface for the canvas: ") + SDL_GetError();
         return;
@@ -34,6 +34,10 @@ OffscreenCanvas::OffscreenCanvas(Engine& engine) : engine_(engine) {
     }
     scene_ = std::make_unique<SceneRenderer>(renderer_.get(), engine.assets, *text, engine.log);
     scene_->setScale(1.0f);
+    if (width != int(kContentWidth) || height != int(kContentHeight)) {
+        SDL_RenderSetLogicalSize(renderer_.get(), int(kContentWidth), int(kContentHeight));
+        scene_->setScale(Letterbox::fit(width, height).scale);
+    }
 }
 
 // The scene's textures belong to the renderer, so they go first.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/geometry.h"
 #include "engine/sdl/scene_renderer.h"
 #include "engine/sdl/sdl_handles.h"
 
@@ -14,11 +15,13 @@ namespace eng::sdl {
 
 class SdlTextMetrics;
 
-// Draws an engine's frames with SDL's software renderer onto an 856 x 476 surface, one pixel per
-// content unit. It needs no window and no video driver, so headless runs can take screenshots.
+// Draws an engine's frames with SDL's software renderer onto a surface, by default of 856 x 476,
+// one pixel per content unit; a surface of another size is letterboxed as a window of that size.
+// It needs no window and no video driver, so headless runs can take screenshots.
 class OffscreenCanvas {
 public:
-    explicit OffscreenCanvas(Engine& engine);
+    explicit OffscreenCanvas(Engine& engine, int width = int(kContentWidth),
+                             int height = int(kContentHeight));
     ~OffscreenCanvas();
     OffscreenCanvas(const OffscreenCanvas&) = delete;
     OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;

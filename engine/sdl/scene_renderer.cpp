@@ -62,8 +62,12 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, AssetLibrary& assets, SdlTe
 SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::draw(const DisplayObject& root) {
+    draw(DrawList::of(root));
+}
+
+void SceneRenderer::draw(const DrawList& frame) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    drawObject(root, Transform{}, 1.0f);
+    for (const DrawItem& item : frame.items()) drawItem(item);
     forgetGoneTexts();
 }
 
@@ -74,15 +78,13 @@ void SceneRenderer::forgetTextures() {
     patches_.clear();
 }
 
-void SceneRenderer::drawObject(const DisplayObject& object, const Transform& parent, float alpha) {
-    if (!object.visible || object.removed()) return;
-    float a = std::min(1.0f, alpha * std::max(0.0f, object.alpha));
-    if (a <= 0.0f) return;
-    Transform t = parent.then(object.localTransform());
-    switch (object.kind()) {
+void SceneRenderer::drawItem(const DrawItem& item) {
+    const DisplayObject& object = *item.object;
+    const Transform& t = item.transform;
+    float a = item.alpha;
+    switch (item.kind) {
         case ObjectKind::Group:
         case ObjectKind::Button:
-            for (auto& child : static_cast<const Group&>(object).children()) drawObject(*child, t, a);
             break;
         case ObjectKind::Image:
             drawImage(static_cast<const Image&>(object), t, a);

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/display.h"
+#include "engine/draw_list.h"
 #include "engine/sdl/sdl_handles.h"
 #include "engine/sdl/texture_cache.h"
 
@@ -32,8 +33,10 @@ public:
     void setScale(float scale) { scale_ = scale; }
     float scale() const { return scale_; }
 
-    // Draws the tree over what is already there; the caller clears and presents.
+    // Draws the tree, or a list taken of it just before, over what is already there; the caller
+    // clears and presents.
     void draw(const DisplayObject& root);
+    void draw(const DrawList& frame);
 
     // Drops every texture (after the graphics device was lost); they are made again when drawn.
     void forgetTextures();
@@ -54,7 +57,7 @@ private:
         SDL_FPoint p[4];  // top-left, top-right, bottom-right, bottom-left
     };
 
-    void drawObject(const DisplayObject& object, const Transform& parent, float alpha);
+    void drawItem(const DrawItem& item);
     void drawImage(const Image& image, const Transform& t, float alpha);
     void drawSprite(const Sprite& sprite, const Transform& t, float alpha);
     void drawText(const Text& text, const Transform& t, float alpha);

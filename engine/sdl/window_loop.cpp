@@ -6,8 +6,10 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "engine/frame_loop.h"
 #include "engine/sdl/input_mapper.h"
 #include "engine/sdl/letterbox.h"
+#include "engine/sdl/renderer_choice.h"
 #include "engine/sdl/scene_renderer.h"
 #include "engine/sdl/sdl_device.h"
 #include "engine/sdl/sdl_handles.h"
@@ -17,8 +19,10 @@ namespace eng::sdl {
 
 namespace {
 
-constexpr Uint64 kLongestStepMs = 250;  // after a stall the game skips ahead, it does not race
-constexpr Uint64 kFrameMs = 16;
+std::int64_t microseconds() {
+    static const double perMicrosecond = double(SDL_GetPerformanceFrequency()) / 1e6;
+    return static_cast<std::int64_t>(double(SDL_GetPerformanceCounter()) / perMicrosecond);
+}
 
 // SDL rewrites finger positions relative to the logical area and clamps them to its edges, so a
 // press in a bar would land on the content's rim. This filter runs before that rewrite and
@@ -39,11 +43,11 @@ struct BarFilter {
     }
 };
 
-class Window {
+class Window : public FrameLoop::Screen {
 public:
     Window(Engine& engine, const WindowOptions& options)
         : engine_(engine), options_(options), input_(engine.stage) {}
-    ~Window() {
+    ~Window() override {
         if (filter_.window) SDL_SetEventFilter(filter_.previous, filter_.previousData);
         if (device_) device_->setWindow(nullptr);
         scene_.reset();
@@ -61,13 +65,8 @@ public:
                                        std::max(options_.width, 1), std::max(options_.height, 1),
                                        SDL_WINDOW_RESIZABLE));
         if (!window_) return fail("cannot create the window");
-        renderer_.reset(
-            SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-        if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+        renderer_ = createRenderer(window_.get(), engine_.log);
         if (!renderer_) return fail("cannot create a renderer");
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(renderer_.get(), &info);
-        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         SDL_RenderSetLogicalSize(renderer_.get(), int(kContentWidth), int(kContentHeight));
 
         SdlTextMetrics* text = dynamic_cast<SdlTextMetrics*>(&engine_.display.metrics());
@@ -85,20 +84,38 @@ public:
     }
 
     void run() {
-        Uint64 last = SDL_GetTicks64();
+        FrameLoop loop(engine_, *this, refreshRate());
+        loop_ = &loop;
+        int waitMs = 0;
         for (int frame = 0; running_ && (options_.frameLimit <= 0 || frame < options_.frameLimit); ++frame) {
-            Uint64 began = SDL_GetTicks64();
             if (options_.onFrame) options_.onFrame(frame, window_.get());
             SDL_Event event;
-            while (running_ && SDL_PollEvent(&event)) handle(event);
+            if (SDL_WaitEventTimeout(&event, waitMs)) {
+                handle(event);
+                while (running_ && SDL_PollEvent(&event)) handle(event);
+            }
             if (!running_) break;
-            Uint64 now = SDL_GetTicks64();
-            if (!background_) engine_.advance(static_cast<int>(std::min(now - last, kLongestStepMs)));
-            last = now;
-            present();
-            Uint64 spent = SDL_GetTicks64() - began;
-            if (!vsync_ && spent < kFrameMs) SDL_Delay(static_cast<Uint32>(kFrameMs - spent));
+            if (background_) {
+                loop.skip(microseconds());
+                waitMs = FrameLoop::kLongestWaitMs;
+                continue;
+            }
+            if (outputSizeChanged()) loop.invalidate();
+            waitMs = loop.step(microseconds());
         }
+        loop_ = nullptr;
+    }
+
+    bool shown() override {
+        return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+    }
+
+    void present(const DrawList& frame) override {
+        scene_->setScale(Letterbox::fit(outputW_, outputH_).scale);
+        SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+        SDL_RenderClear(renderer_.get());
+        scene_->draw(frame);
+        SDL_RenderPresent(renderer_.get());
     }
 
 private:
@@ -148,30 +165,65 @@ private:
                 return;
             case SDL_RENDER_DEVICE_RESET:
                 scene_->forgetTextures();
+                redraw();
+                return;
+            case SDL_RENDER_TARGETS_RESET:
+                redraw();
                 return;
             case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.cancel();
+                windowEvent(event.window.event);
                 return;
             default:
                 input_.handle(event);
         }
     }
 
-    void present() {
+    void windowEvent(Uint8 what) {
+        switch (what) {
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                input_.cancel();
+                return;
+            case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                if (loop_) loop_->setRefreshRate(refreshRate());
+                redraw();
+                return;
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                redraw();
+                return;
+            default:
+                return;
+        }
+    }
+
+    void redraw() {
+        if (loop_) loop_->invalidate();
+    }
+
+    // A new size or a new pixel density changes the scale, and with it every pixel.
+    bool outputSizeChanged() {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
-        scene_->setScale(Letterbox::fit(w, h).scale);
-        SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-        SDL_RenderClear(renderer_.get());
-        scene_->draw(engine_.stage.root());
-        SDL_RenderPresent(renderer_.get());
+        if (w == outputW_ && h == outputH_) return false;
+        outputW_ = w;
+        outputH_ = h;
+        return true;
+    }
+
+    double refreshRate() const {
+        SDL_DisplayMode mode{};
+        int display = SDL_GetWindowDisplayIndex(window_.get());
+        if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+        return mode.refresh_rate;
     }
 
     Engine& engine_;
     const WindowOptions& options_;
     InputMapper input_;
     bool video_ = false;
-    bool vsync_ = false;
     bool running_ = true;
     bool background_ = false;
     WindowPtr window_;
@@ -180,6 +232,8 @@ private:
     std::unique_ptr<SceneRenderer> scene_;
     SdlDevice* device_ = nullptr;
     BarFilter filter_;
+    FrameLoop* loop_ = nullptr;
+    int outputW_ = 0, outputH_ = 0;
 };
 
 }  // namespace

@@ -154,7 +154,8 @@ TEST_F(InputTest, TheWindowTurnsEventsIntoTapsDropsTheBarsAndCallsTheExitOnQuit)
             push(mouse(SDL_MOUSEBUTTONDOWN, 1284, 600, 0, window));
             push(mouse(SDL_MOUSEBUTTONUP, 1284, 600, 0, window));
         }
-        if (frame == 5) push(SDL_Event{SDL_QUIT});
+        // The quit comes from a timer, so the loop sleeps on the real clock until it is due.
+        if (frame == 5) engine().timers.after(40, [push] { push(SDL_Event{SDL_QUIT}); });
     };
     EXPECT_EQ(eng::sdl::runWindow(engine(), options), 0);
     EXPECT_TRUE(exited);
@@ -163,7 +164,8 @@ TEST_F(InputTest, TheWindowTurnsEventsIntoTapsDropsTheBarsAndCallsTheExitOnQuit)
     EXPECT_NEAR(taps[0].y, 238, 1);
     EXPECT_NEAR(taps[1].x, 642, 1);
     EXPECT_NEAR(taps[1].y, 238, 1);
-    EXPECT_GT(engine().now(), 0) << "the engine ran on the real clock";
+    EXPECT_GE(engine().now(), 40) << "the engine ran on the real clock";
+    EXPECT_EQ(logLinesWith("Drawing with SDL's software renderer"), 1) << "the choice is told once";
 }
 
 // Sets environment variables for one scope and puts the old values back.
