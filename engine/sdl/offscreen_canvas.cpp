@@ -34,6 +34,7 @@ OffscreenCanvas::OffscreenCanvas(Engine& engine, int width, int height) : engine
     }
     scene_ = std::make_unique<SceneRenderer>(renderer_.get(), engine.assets, *text, engine.log);
     scene_->setScale(1.0f);
+    scene_->setOutput(surface_.get());
     if (width != int(kContentWidth) || height != int(kContentHeight)) {
         SDL_RenderSetLogicalSize(renderer_.get(), int(kContentWidth), int(kContentHeight));
         scene_->setScale(Letterbox::fit(width, height).scale);

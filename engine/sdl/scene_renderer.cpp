@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/assets.h"
 #include "engine/sdl/sdl_text_metrics.h"
@@ -46,6 +47,24 @@ float rasterStep(const Transform& t) {
     return std::min(4.0f, std::ceil(seen * 4.0f) / 4.0f);
 }
 
+size_t sameLeadingItems(const std::vector<DrawItem>& a, const std::vector<DrawItem>& b) {
+    size_t n = std::min(a.size(), b.size()), i = 0;
+    while (i < n && a[i] == b[i]) ++i;
+    return i;
+}
+
+// Between two surfaces of one size and format.
+void copyPixels(SDL_Surface* from, SDL_Surface* to) {
+    SDL_LockSurface(from);
+    SDL_LockSurface(to);
+    size_t row = size_t(from->w) * from->format->BytesPerPixel;
+    for (int y = 0; y < from->h; ++y)
+        std::memcpy(static_cast<Uint8*>(to->pixels) + size_t(y) * size_t(to->pitch),
+                    static_cast<const Uint8*>(from->pixels) + size_t(y) * size_t(from->pitch), row);
+    SDL_UnlockSurface(to);
+    SDL_UnlockSurface(from);
+}
+
 std::string fileName(const std::string& path) {
     auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -67,7 +86,20 @@ void SceneRenderer::draw(const DisplayObject& root) {
 
 void SceneRenderer::draw(const DrawList& frame) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (const DrawItem& item : frame.items()) drawItem(item);
+    const std::vector<DrawItem>& items = frame.items();
+    if (!output_) {
+        drawItems(items, 0, items.size());
+    } else {
+        size_t from = restoreStillBase(items);
+        size_t still = sameLeadingItems(items, previous_);
+        if (still > from) {
+            drawItems(items, from, still);
+            keepStillBase(items, still);
+            from = still;
+        }
+        drawItems(items, from, items.size());
+        previous_ = items;
+    }
     forgetGoneTexts();
 }
 
@@ -76,6 +108,38 @@ void SceneRenderer::forgetTextures() {
     texts_.clear();
     labels_.clear();
     patches_.clear();
+    base_.reset();
+    previous_.clear();
+}
+
+void SceneRenderer::drawItems(const std::vector<DrawItem>& items, size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) drawItem(items[i]);
+}
+
+// Answers how many of the frame's first items the output now shows.
+size_t SceneRenderer::restoreStillBase(const std::vector<DrawItem>& items) {
+    bool usable = base_ && base_->w == output_->w && base_->h == output_->h &&
+                  base_->format->format == output_->format->format && baseScale_ == scale_ &&
+                  sameLeadingItems(items, baseItems_) == baseItems_.size();
+    if (!usable) {
+        base_.reset();
+        return 0;
+    }
+    SDL_RenderFlush(renderer_);
+    copyPixels(base_.get(), output_);
+    return baseItems_.size();
+}
+
+void SceneRenderer::keepStillBase(const std::vector<DrawItem>& items, size_t count) {
+    SDL_RenderFlush(renderer_);
+    if (!base_ || base_->w != output_->w || base_->h != output_->h ||
+        base_->format->format != output_->format->format)
+        base_.reset(SDL_CreateRGBSurfaceWithFormat(0, output_->w, output_->h, output_->format->BitsPerPixel,
+                                                   output_->format->format));
+    if (!base_) return;
+    copyPixels(output_, base_.get());
+    baseItems_.assign(items.begin(), items.begin() + static_cast<long>(count));
+    baseScale_ = scale_;
 }
 
 void SceneRenderer::drawItem(const DrawItem& item) {

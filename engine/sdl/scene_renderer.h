@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/display.h"
 #include "engine/draw_list.h"
@@ -41,6 +42,13 @@ public:
     // Drops every texture (after the graphics device was lost); they are made again when drawn.
     void forgetTextures();
 
+    // The surface a software renderer draws into (the window's or a canvas's), or null. With it,
+    // the bottom of a frame that is the same as in the frame before (the background under the rain)
+    // is kept as a picture and copied back whole the next time instead of being drawn again, which
+    // in software is most of a frame's cost. It gives the same pixels: the picture is what drawing
+    // those items left there.
+    void setOutput(SDL_Surface* surface) { output_ = surface; }
+
     TextureCache& textures() { return textures_; }
     size_t cachedTexts() const { return texts_.size(); }
 
@@ -58,6 +66,9 @@ private:
     };
 
     void drawItem(const DrawItem& item);
+    void drawItems(const std::vector<DrawItem>& items, size_t from, size_t to);
+    size_t restoreStillBase(const std::vector<DrawItem>& items);
+    void keepStillBase(const std::vector<DrawItem>& items, size_t count);
     void drawImage(const Image& image, const Transform& t, float alpha);
     void drawSprite(const Sprite& sprite, const Transform& t, float alpha);
     void drawText(const Text& text, const Transform& t, float alpha);
@@ -89,6 +100,11 @@ private:
     // Translucent fills in software: a blended fill goes pixel by pixel, while a blit of an opaque
     // patch of the same size with a surface alpha takes the fast path. Kept by size and colour.
     std::map<std::tuple<int, int, Uint32>, TexturePtr> patches_;
+    SDL_Surface* output_ = nullptr;
+    std::vector<DrawItem> previous_;  // the frame drawn last
+    SurfacePtr base_;                 // the output after the first baseItems_ of a frame were drawn
+    std::vector<DrawItem> baseItems_;
+    float baseScale_ = 0;
 };
 
 }  // namespace eng::sdl

@@ -67,6 +67,8 @@ public:
         if (!window_) return fail("cannot create the window");
         renderer_ = createRenderer(window_.get(), engine_.log);
         if (!renderer_) return fail("cannot create a renderer");
+        SDL_RendererInfo info{};
+        software_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
         SDL_RenderSetLogicalSize(renderer_.get(), int(kContentWidth), int(kContentHeight));
 
         SdlTextMetrics* text = dynamic_cast<SdlTextMetrics*>(&engine_.display.metrics());
@@ -112,6 +114,7 @@ public:
 
     void present(const DrawList& frame) override {
         scene_->setScale(Letterbox::fit(outputW_, outputH_).scale);
+        scene_->setOutput(software_ ? SDL_GetWindowSurface(window_.get()) : nullptr);
         SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
         SDL_RenderClear(renderer_.get());
         scene_->draw(frame);
@@ -233,6 +236,7 @@ private:
     SdlDevice* device_ = nullptr;
     BarFilter filter_;
     FrameLoop* loop_ = nullptr;
+    bool software_ = false;  // it draws into the window's surface
     int outputW_ = 0, outputH_ = 0;
 };
 
