@@ -1,10 +1,13 @@
 #include "engine/device.h"
 
+#include "engine/log.h"
+
 namespace eng {
 
 void FakeDevice::alert(const std::string& title, const std::string& message,
                        const std::vector<std::string>& buttons, std::function<void(int)> onAnswer) {
     alerts.push_back({title, message, buttons});
+    if (log_) log_->print("alert: " + title + ": " + message);
     if (!answers_.empty()) {
         int answer = answers_.front();
         answers_.pop_front();

@@ -64,6 +64,9 @@ struct PackData {
     PackEntries langLeftCorridorScene;
     PackEntries langStudyScene;
     PackEntries buttons;  // main-menu captions; the English menu shows none
+    // The alert of a save that failed: "Title", then one sentence per cause ("Disk Full",
+    // "Cannot Write", "In Use", "Damaged").
+    PackEntries saveFailures;
 };
 
 }  // namespace game

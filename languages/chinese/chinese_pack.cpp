@@ -276,6 +276,14 @@ PackData chinesePackData() {
                 {"Help", "帮帮我"},
                 {"Options", "选项"},
             },
+        .saveFailures =
+            {
+                {"Title", "进度未保存"},
+                {"Disk Full", "无法保存进度，因为磁盘已满。"},
+                {"Cannot Write", "无法保存进度，因为无法写入游戏的文件夹或文件。"},
+                {"In Use", "无法保存进度，因为另一个程序正在使用游戏文件。"},
+                {"Damaged", "无法保存进度，因为游戏文件已损坏。"},
+            },
     };
 }
 // clang-format on

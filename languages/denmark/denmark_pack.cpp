@@ -277,6 +277,14 @@ PackData denmarkPackData() {
                 {"Help", "Hjælp"},
                 {"Options", "Muligheder"},
             },
+        .saveFailures =
+            {
+                {"Title", "Fremskridt ikke gemt"},
+                {"Disk Full", "Fremskridtet kan ikke gemmes, fordi disken er fuld."},
+                {"Cannot Write", "Fremskridtet kan ikke gemmes, fordi der ikke kan skrives til spillets mappe eller fil."},
+                {"In Use", "Fremskridtet kan ikke gemmes, fordi et andet program bruger spillets fil."},
+                {"Damaged", "Fremskridtet kan ikke gemmes, fordi spillets fil er beskadiget."},
+            },
     };
 }
 // clang-format on

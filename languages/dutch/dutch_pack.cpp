@@ -274,6 +274,14 @@ PackData dutchPackData() {
                 {"Help", "Helpen"},
                 {"Options", "Opties"},
             },
+        .saveFailures =
+            {
+                {"Title", "Voortgang niet opgeslagen"},
+                {"Disk Full", "De voortgang kan niet worden opgeslagen omdat de schijf vol is."},
+                {"Cannot Write", "De voortgang kan niet worden opgeslagen omdat de map of het bestand van het spel niet beschrijfbaar is."},
+                {"In Use", "De voortgang kan niet worden opgeslagen omdat een ander programma het bestand van het spel gebruikt."},
+                {"Damaged", "De voortgang kan niet worden opgeslagen omdat het bestand van het spel beschadigd is."},
+            },
     };
 }
 // clang-format on

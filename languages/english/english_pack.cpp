@@ -271,6 +271,14 @@ PackData englishPackData() {
             },
         // The English main menu draws no captions: its button images stand alone.
         .buttons = {},
+        .saveFailures =
+            {
+                {"Title", "Progress Not Saved"},
+                {"Disk Full", "Progress cannot be saved because the disk is full."},
+                {"Cannot Write", "Progress cannot be saved because the game's folder or file cannot be written."},
+                {"In Use", "Progress cannot be saved because another program is using the game's file."},
+                {"Damaged", "Progress cannot be saved because the game's file is damaged."},
+            },
     };
 }
 // clang-format on

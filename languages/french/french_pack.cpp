@@ -278,6 +278,14 @@ PackData frenchPackData() {
                 {"Help", "Aidez-moi"},
                 {"Options", "Réglage"},
             },
+        .saveFailures =
+            {
+                {"Title", "Progression non enregistrée"},
+                {"Disk Full", "La progression ne peut pas être enregistrée car le disque est plein."},
+                {"Cannot Write", "La progression ne peut pas être enregistrée car il est impossible d'écrire dans le dossier ou le fichier du jeu."},
+                {"In Use", "La progression ne peut pas être enregistrée car un autre programme utilise le fichier du jeu."},
+                {"Damaged", "La progression ne peut pas être enregistrée car le fichier du jeu est endommagé."},
+            },
     };
 }
 // clang-format on

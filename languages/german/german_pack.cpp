@@ -275,6 +275,14 @@ PackData germanPackData() {
                 {"Help", "Hilfe"},
                 {"Options", "Optionen"},
             },
+        .saveFailures =
+            {
+                {"Title", "Fortschritt nicht gespeichert"},
+                {"Disk Full", "Der Fortschritt kann nicht gespeichert werden, weil der Datenträger voll ist."},
+                {"Cannot Write", "Der Fortschritt kann nicht gespeichert werden, weil der Ordner oder die Datei des Spiels nicht beschreibbar ist."},
+                {"In Use", "Der Fortschritt kann nicht gespeichert werden, weil ein anderes Programm die Datei des Spiels verwendet."},
+                {"Damaged", "Der Fortschritt kann nicht gespeichert werden, weil die Datei des Spiels beschädigt ist."},
+            },
     };
 }
 // clang-format on

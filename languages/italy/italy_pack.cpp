@@ -276,6 +276,14 @@ PackData italyPackData() {
                 {"Help", "Aiuto"},
                 {"Options", "Opzioni"},
             },
+        .saveFailures =
+            {
+                {"Title", "Progressi non salvati"},
+                {"Disk Full", "Impossibile salvare i progressi perché il disco è pieno."},
+                {"Cannot Write", "Impossibile salvare i progressi perché non si può scrivere nella cartella o nel file del gioco."},
+                {"In Use", "Impossibile salvare i progressi perché un altro programma sta usando il file del gioco."},
+                {"Damaged", "Impossibile salvare i progressi perché il file del gioco è danneggiato."},
+            },
     };
 }
 // clang-format on

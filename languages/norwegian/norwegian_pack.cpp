@@ -274,6 +274,14 @@ PackData norwegianPackData() {
                 {"Help", "Hjelp"},
                 {"Options", "Alternativer"},
             },
+        .saveFailures =
+            {
+                {"Title", "Fremdriften er ikke lagret"},
+                {"Disk Full", "Fremdriften kan ikke lagres fordi disken er full."},
+                {"Cannot Write", "Fremdriften kan ikke lagres fordi det ikke går an å skrive til spillets mappe eller fil."},
+                {"In Use", "Fremdriften kan ikke lagres fordi et annet program bruker spillets fil."},
+                {"Damaged", "Fremdriften kan ikke lagres fordi spillets fil er skadet."},
+            },
     };
 }
 // clang-format on

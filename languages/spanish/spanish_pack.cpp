@@ -274,6 +274,14 @@ PackData spanishPackData() {
                 {"Help", "Ayuda"},
                 {"Options", "Opciones"},
             },
+        .saveFailures =
+            {
+                {"Title", "Progreso no guardado"},
+                {"Disk Full", "No se puede guardar el progreso porque el disco está lleno."},
+                {"Cannot Write", "No se puede guardar el progreso porque no se puede escribir en la carpeta o el archivo del juego."},
+                {"In Use", "No se puede guardar el progreso porque otro programa está usando el archivo del juego."},
+                {"Damaged", "No se puede guardar el progreso porque el archivo del juego está dañado."},
+            },
     };
 }
 // clang-format on

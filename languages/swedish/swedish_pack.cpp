@@ -275,6 +275,14 @@ PackData swedishPackData() {
                 {"Help", "Hjälpa"},
                 {"Options", "Alternativ"},
             },
+        .saveFailures =
+            {
+                {"Title", "Framstegen sparades inte"},
+                {"Disk Full", "Framstegen kan inte sparas eftersom disken är full."},
+                {"Cannot Write", "Framstegen kan inte sparas eftersom det inte går att skriva till spelets mapp eller fil."},
+                {"In Use", "Framstegen kan inte sparas eftersom ett annat program använder spelets fil."},
+                {"Damaged", "Framstegen kan inte sparas eftersom spelets fil är skadad."},
+            },
     };
 }
 // clang-format on
