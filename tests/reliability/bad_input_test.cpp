@@ -260,7 +260,10 @@ TEST_P(ForbiddenFolderTest, IsSaidClearlyAndTheGameRuns) {
         fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(dataDir, static_cast<fs::perms>(GetParam()));
     fs::path script = dir_ / "open" / "menu.txt";
-    writeFile(script, "wait 9500\ntap \"splashbtntap\"\nwait 5500\nexpect screen main_menu\n");
+    // A folder that may still be read keeps the saved game: Continue leads back into it.
+    writeFile(script,
+              std::string("wait 9500\ntap \"splashbtntap\"\nwait 5500\nexpect screen main_menu\n") +
+                  (GetParam() == 0555 ? "tap \"btncontinue\"\nwait 2500\nexpect screen jscene1\n" : ""));
     fs::path output = dir_ / "open" / "output.txt";
 
     int code = runAsOtherUser(program->first, program->second, script, output);
