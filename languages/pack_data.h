@@ -30,8 +30,8 @@ struct ProgressText {
     std::string suffix;
 };
 
-// Every text of one language. A pack file fills one of these and nothing else; the lookup
-// code in LanguagePack is shared by all languages. Fields follow the order of the operations.
+// Every text of one language. The build fills one of these from each data file, languages/texts/<id>.tsv; the
+// lookup code in LanguagePack is shared by all languages. Fields follow the order of the operations.
 struct PackData {
     std::string id;
     std::string oneWord;
