@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "languages/language_pack.h"
-#include "languages/pack_sources.h"
+#include "languages/language_record.h"
 #include "tests/languages/pack_conformance.h"
 
 namespace game {
@@ -269,7 +269,7 @@ const std::vector<RandomCase> kEnglishRandomLists = {
 
 class EnglishPack : public ::testing::Test {
 protected:
-    LanguagePack pack{englishPackData()};
+    LanguagePack pack{languageRecord(kDefaultLanguage).texts()};
 };
 
 TEST_F(EnglishPack, AnswersEveryKeyWithItsText) {
