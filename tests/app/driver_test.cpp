@@ -156,4 +156,11 @@ TEST(DriverRunnerTest, AnAlertIsPrintedAsOneLineBeforeItIsAnswered) {
     auto result = play(target, "alert 2\n");
     EXPECT_TRUE(result.ok) << result.message;
     EXPECT_EQ(engine.log.lines(), (std::vector<std::string>{"alert: Reset: Are You Sure?", "answered 2"}));
+
+    // One that only tells something waits to be dismissed all the same.
+    engine.device().alert("Progress Not Saved", "The disk is full.", {"OK"}, nullptr);
+    EXPECT_TRUE(engine.fakeDevice().alertWaiting());
+    EXPECT_TRUE(play(target, "alert 1\n").ok);
+    EXPECT_FALSE(engine.fakeDevice().alertWaiting());
+    EXPECT_EQ(engine.log.lines().back(), "alert: Progress Not Saved: The disk is full.");
 }

@@ -222,6 +222,27 @@ TEST_F(SaveFaultTest, TheStartUpProbeTellsAFullDiskBeforeTheFirstStep) {
     EXPECT_EQ(linesWith("alert:"), 1u) << allLines();
 }
 
+// The player hears it in the language the game speaks.
+TEST_F(SaveFaultTest, TheAlertIsInTheActiveLanguage) {
+    boot();
+    ASSERT_TRUE(play(kNewGame).ok);
+    std::vector<std::pair<std::string_view, std::string>> settings;
+    for (const game::BoxKey& key : game::findBox("settings")->keys)
+        settings.emplace_back(key.key, key.key == "language" ? "german" : std::string(key.defaultOnRead));
+    ASSERT_TRUE(game::writeBox(app_->game().boxes, "settings", settings));
+    app_.reset();
+    lines_.clear();
+    fault_vfs::failWrites(SQLITE_FULL);
+
+    boot();
+    EXPECT_EQ(
+        linesWith("alert: Fortschritt nicht gespeichert: Der Fortschritt kann nicht gespeichert werden, "
+                  "weil der Datenträger voll ist."),
+        1u)
+        << allLines();
+    EXPECT_EQ(linesWith("alert:"), 1u) << allLines();
+}
+
 TEST_F(SaveFaultTest, TheStartUpProbeTellsADatabaseHeldByAnotherProgram) {
     boot();
     ASSERT_TRUE(play(kNewGame).ok);
