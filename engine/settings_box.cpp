@@ -81,7 +81,8 @@ std::filesystem::path temporaryOf(const std::filesystem::path& file) {
 #if defined(__unix__) || defined(__APPLE__)
 // The errno of the first failing call, 0 when the bytes are on the disk.
 int writeDurably(const std::filesystem::path& temp, const std::string& bytes) {
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    // A pipe or a link left where the temporary file goes is never written through.
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (fd < 0) return errno;
     size_t done = 0;
     int error = 0;
@@ -188,21 +189,23 @@ std::optional<std::string> SettingsBox::readBytes() const {
         report("damaged",
                name + " is damaged (" + std::to_string(info.st_size) + " bytes); reading it as empty");
     } else {
-        std::string read(kMaxBytes + 1, '\0');
+        // One byte more than the file holds: a file that grew while it was read fills it.
+        std::string read(static_cast<size_t>(info.st_size) + 1, '\0');
         size_t done = 0;
-        for (;;) {
+        int error = 0;
+        while (done < read.size()) {
             ssize_t n = ::read(fd, read.data() + done, read.size() - done);
             if (n < 0 && errno == EINTR) continue;
+            if (n < 0) error = errno;
             if (n <= 0) break;
             done += static_cast<size_t>(n);
-            if (done == read.size()) break;
         }
-        read.resize(done);
-        // A file that grew past the bound while it was read is no box either.
-        if (done > kMaxBytes)
-            report("damaged", name + " is damaged (too large); reading it as empty");
+        if (error)
+            report("damaged", name + " cannot be read (" + std::strerror(error) + "); reading it as empty");
+        else if (done == read.size())  // being written by someone else: no box either
+            report("damaged", name + " is damaged (it changed while it was read); reading it as empty");
         else
-            bytes = std::move(read);
+            bytes = read.substr(0, done);
     }
     ::close(fd);
     return bytes;
@@ -231,7 +234,7 @@ void SettingsBox::store(const std::string& key, const std::string& value) {
 }
 
 bool SettingsBox::save() const {
-    // Boxes kept from earlier failures go first, so the folder gets them in the order they were made.
+    // Boxes kept from earlier failures go first, so none of them stays behind a later save.
     if (owner_) owner_->saveKept();
     return saveNow();
 }
