@@ -464,10 +464,14 @@ void StateStore::afterSeeding() {
 
 // Logged when the cause is new; the listener hears every failure and decides what to tell.
 void StateStore::report(const SaveFailure& failure) {
-    if (failing_ != failure.fault)
+    if (failing_ != failure.fault) {
+        std::string kept = kept_.empty() ? std::string()
+                                         : "; " + std::to_string(kept_.size()) +
+                                               (kept_.size() == 1 ? " step is" : " steps are") +
+                                               " kept and written once it can be";
         log_.print("state store: progress cannot be saved: " + std::string(saveFaultWords(failure.fault)) +
-                   " (" + failure.detail + "); " + std::to_string(kept_.size()) +
-                   " steps are kept and written once it can be");
+                   " (" + failure.detail + ")" + kept);
+    }
     failing_ = failure.fault;
     if (listener_) listener_(failure);
 }
