@@ -1,5 +1,6 @@
 #include "core/state_store.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <system_error>
@@ -72,6 +73,9 @@ constexpr const char* kStampEmpty = "PRAGMA user_version = 0";
 constexpr const char* kInsertInventory =
     "INSERT INTO myInventorySystem (objectName, objectPath, objectUsed, objectErrorMessage, "
     "objectSuccessMessage) VALUES (?1, ?2, '0', ?3, ?4)";
+
+// How long a step waits for the file once another program is known to keep it.
+constexpr int kBusyRetryMs = 100;
 
 constexpr const char* kFlagBox = "databaseEntries";
 constexpr const char* kFlagKey = "inserted";
@@ -406,6 +410,10 @@ void StateStore::saveKept() {
     if (kept_.empty() || !disk_.isOpen()) return;
     // A connection SQLite opened for reading only stays so; a new one sees a folder made writable.
     if (disk_.readOnly()) reopenForWriting();
+    // While another program keeps the file, a step does not wait the whole timeout again: the player
+    // has been told, the step is kept either way, and the next step tries again.
+    disk_.setBusyTimeout(failing_ == SaveFault::InUse ? std::min(kBusyRetryMs, busyTimeoutMs_)
+                                                      : busyTimeoutMs_);
     while (!kept_.empty()) {
         if (auto failure = writeThrough(kept_.front())) {
             if (kept_.front().seeding) log_.print("state store: seeding failed; nothing of it was kept");

@@ -146,7 +146,10 @@ public:
     // Told of every step (or start-up probe) that could not be written, with its cause.
     void setFailureListener(FailureListener listener) { listener_ = std::move(listener); }
     // How long a write waits for another program that holds data.db.
-    void setBusyTimeout(int ms) { disk_.setBusyTimeout(ms); }
+    void setBusyTimeout(int ms) {
+        busyTimeoutMs_ = ms;
+        disk_.setBusyTimeout(ms);
+    }
     // Steps of the session that data.db does not hold yet.
     size_t keptSteps() const { return kept_.size(); }
 
@@ -207,6 +210,7 @@ private:
     Step current_;                      // the writes of the step under way
     std::deque<Step> kept_;             // steps data.db does not hold yet, oldest first
     std::optional<SaveFault> failing_;  // the cause of the last write-through, while it fails
+    int busyTimeoutMs_ = SqliteDb::kBusyTimeoutMs;
 };
 
 }  // namespace game
