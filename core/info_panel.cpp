@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/hud_lifeline.h"
+#include "languages/language_record.h"
 
 namespace game {
 
@@ -22,7 +23,8 @@ void InfoPanel::build(eng::Group& parent) {
     panel_ = game_.display().image(parent, "images/objects/toppanel.png", eng::kContentWidth / 2, kNormalY);
     panel_->visible = false;
     // Centred on the screen, the lines wrapping at its width (once scaled).
-    eng::TextStyle style{"BIMINR", 16, eng::kContentWidth, eng::TextAlign::Centre};
+    eng::TextStyle style{std::string(languageRecord(game_.language).textFace), 16, eng::kContentWidth,
+                         eng::TextAlign::Centre};
     text_ = game_.display().text(parent, "", style, eng::kContentWidth / 2, kNormalY + kTextBelowPanel);
     text_->name = "infoText";
     text_->color = {238, 251, 255};
@@ -33,9 +35,7 @@ bool InfoPanel::endingMode() const {
 }
 
 float InfoPanel::textScale() const {
-    if (game_.language == "arabic") return 1.6f;
-    if (game_.language == "russian" || game_.language == "thai") return 1.4f;
-    return 1.2f;
+    return languageRecord(game_.language).infoScale;
 }
 
 void InfoPanel::infoPanelFunction(const std::string& text) {

@@ -18,14 +18,18 @@ class Log;
 namespace game {
 
 // One SQLite connection. Statements are fixed SQL texts whose values are always bound as text
-// parameters; prepared statements are kept and reused. A failing statement logs one line and reports
-// nothing, so callers can carry on with an empty result.
+// parameters; prepared statements are kept and reused. A failing statement logs one line (unless the
+// connection is quiet) and reports nothing, so callers can carry on with an empty result; what went
+// wrong stays readable until the next statement.
 class SqliteDb {
 public:
     using Row = std::vector<std::string>;
     using Rows = std::vector<Row>;
 
     enum class OpenResult { Opened, NotADatabase, Failed };
+
+    // How long a statement waits for another connection that holds the file, before it fails.
+    static constexpr int kBusyTimeoutMs = 3000;
 
     explicit SqliteDb(eng::Log& log);
     ~SqliteDb();
@@ -34,17 +38,34 @@ public:
 
     // Opens (or creates) the file and makes sure it reads as an intact database. Unless the result is
     // Opened the connection is closed again; on NotADatabase the caller may move the file aside.
-    OpenResult open(const std::filesystem::path& file);
+    // With `readOnly` the file is only read, as a folder that may not be written still allows.
+    OpenResult open(const std::filesystem::path& file, bool readOnly = false);
+    // A database of its own in memory, gone when closed.
+    bool openInMemory();
     void close();
     bool isOpen() const { return db_ != nullptr; }
     bool inTransaction() const;
+    // The file was opened for reading only (SQLite falls back to that for a file it may not write).
+    bool readOnly() const;
+    void setBusyTimeout(int ms);
+    void setQuiet(bool quiet) { quiet_ = quiet; }
 
     // Runs one statement; every value in `params` is bound as text, ?1 first. Yields the rows as text
     // (NULL reads as ""), or nothing when the statement fails.
     std::optional<Rows> run(std::string_view sql, std::initializer_list<std::string_view> params = {});
+    std::optional<Rows> run(std::string_view sql, const std::vector<std::string>& params);
     bool exec(std::string_view sql, std::initializer_list<std::string_view> params = {}) {
         return run(sql, params).has_value();
     }
+
+    // Replaces the whole of `target` with this database.
+    bool copyInto(SqliteDb& target);
+
+    // The extended result code of the last failure (SQLITE_OK when the last call worked), the errno
+    // of the system call behind it, and both in words.
+    int lastCode() const { return lastCode_; }
+    int lastErrno() const { return lastErrno_; }
+    std::string lastError() const;
 
 private:
     struct StatementDeleter {
@@ -52,13 +73,20 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
+    std::optional<Rows> runBound(std::string_view sql, const std::string_view* params, size_t count);
     sqlite3_stmt* prepared(std::string_view sql);
     OpenResult check();
+    void remember(int code);
     void fail(std::string_view what, std::string_view sql);
 
     eng::Log& log_;
     sqlite3* db_ = nullptr;
     bool reportedClosed_ = false;
+    bool quiet_ = false;
+    int busyTimeoutMs_ = kBusyTimeoutMs;
+    int lastCode_ = 0;
+    int lastErrno_ = 0;
+    std::string lastMessage_;
     std::unordered_map<std::string, Statement> statements_;
 };
 

@@ -1,5 +1,6 @@
 #include "core/start_up.h"
 
+#include "core/save_failure_alert.h"
 #include "core/state_store.h"
 
 namespace game {
@@ -14,11 +15,14 @@ std::shared_ptr<eng::Group> StartUp::startSplash() {
     splash1_->y = eng::kContentHeight / 2;
     splash1_->alpha = 0;
 
-    // Opening the store seeds the tables on the first run before anything fades in.
+    // The language comes first, so a data folder that cannot be written is said in it. Opening the
+    // store probes the folder and seeds the tables on the first run before anything fades in.
+    game_.whatLanguage();
+    SaveFailureAlert::attach(game_);
+    game_.boxes.removeStaleTemporaries();
     game_.store->openDB();
     game_.store->useDatabase();
     game_.audio.playBackground();
-    game_.whatLanguage();
 
     game_.tweens().to(splash1_, {{eng::Prop::Alpha, 1}}, {.time = 2400, .ease = eng::Ease::InOutExpo});
     game_.timers().after(4000, [this] { secondSplash(); });

@@ -1,5 +1,6 @@
 #include "core/state_store.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <system_error>
@@ -66,6 +67,16 @@ constexpr std::string_view kStageColumns =
 // PRAGMA user_version of the file this version of the game writes.
 constexpr const char* kSchemaVersion = "1";
 
+constexpr const char* kStampVersion = "PRAGMA user_version = 1";
+constexpr const char* kStampEmpty = "PRAGMA user_version = 0";
+
+constexpr const char* kInsertInventory =
+    "INSERT INTO myInventorySystem (objectName, objectPath, objectUsed, objectErrorMessage, "
+    "objectSuccessMessage) VALUES (?1, ?2, '0', ?3, ?4)";
+
+// How long a step waits for the file once another program is known to keep it.
+constexpr int kBusyRetryMs = 100;
+
 constexpr const char* kFlagBox = "databaseEntries";
 constexpr const char* kFlagKey = "inserted";
 
@@ -87,6 +98,20 @@ std::vector<DiaryEntry> toDiary(std::optional<Rows> rows) {
     return entries;
 }
 
+bool hasAllTablesIn(SqliteDb& db) {
+    if (!db.isOpen()) return false;
+    auto count = db.run(
+        "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
+        {kTables[0].name, kTables[1].name, kTables[2].name, kTables[3].name, kTables[4].name, kTables[5].name,
+         kTables[6].name});
+    return count && !count->empty() && count->front().front() == std::to_string(kTables.size());
+}
+
+std::string firstValue(SqliteDb& db, std::string_view sql) {
+    auto rows = db.run(sql);
+    return rows && !rows->empty() && !rows->front().empty() ? rows->front().front() : std::string();
+}
+
 }  // namespace
 
 StateStore::StateStore(std::filesystem::path documentsDir, eng::BoxStore& boxes, eng::Log& log)
@@ -94,59 +119,123 @@ StateStore::StateStore(std::filesystem::path documentsDir, eng::BoxStore& boxes,
       file_(documentsDir_ / "data.db"),
       boxes_(boxes),
       log_(log),
-      db_(log) {}
+      world_(log),
+      disk_(log) {
+    // The store says a failed write in its own words, with its cause, once; the statement lines
+    // would repeat it at every retry.
+    disk_.setQuiet(true);
+}
 
 StateStore::~StateStore() {
+    listener_ = nullptr;
     dbClose();
 }
 
 // ---- connection and life cycle ----
 
 void StateStore::openDB() {
+    dbClose();
     std::error_code ec;
     std::filesystem::create_directories(documentsDir_, ec);
-    auto result = db_.open(file_);
-    if (result == SqliteDb::OpenResult::NotADatabase) {
-        moveFileAside("damaged", "is not a readable database");
-        result = db_.open(file_);
-    }
-    if (result == SqliteDb::OpenResult::Opened && !holdsOurWorld()) {
-        db_.close();
-        moveFileAside("foreign", "is not a database of this game (or of a newer version of it)");
-        result = db_.open(file_);
-    }
-    if (result == SqliteDb::OpenResult::Opened) {
-        chooseJournal();
+    bool onDisk = openDisk();
+    if (!world_.openInMemory()) return;
+    if (!onDisk) {
+        SaveFault fault =
+            ec ? saveFaultOfErrno(ec.value())
+               : saveFaultOfSqlite(disk_.lastCode(), disk_.lastErrno()).value_or(SaveFault::CannotWrite);
+        std::string detail =
+            ec ? "the documents folder " + documentsDir_.string() + " cannot be made: " + ec.message()
+               : file_.filename().string() + " cannot be opened: " + disk_.lastError();
+        report({fault, detail + "; the session is kept in memory only"});
         return;
     }
-    log_.print("state store: the documents folder " + documentsDir_.string() +
-               " cannot be written; the game cannot keep any progress");
+    loadWorld();
+    probeDisk();
+}
+
+bool StateStore::openDisk() {
+    auto result = disk_.open(file_);
+    // A folder that may be read but not written still holds the saved world: the session starts
+    // from it, and the probe says that it cannot be saved.
+    std::error_code ec;
+    if (result == SqliteDb::OpenResult::Failed && std::filesystem::exists(file_, ec) &&
+        disk_.open(file_, true) == SqliteDb::OpenResult::Opened) {
+        if (holdsOurWorld()) return true;
+        disk_.close();
+        return false;
+    }
+    if (result == SqliteDb::OpenResult::NotADatabase) {
+        moveFileAside("damaged", "is not a readable database");
+        result = disk_.open(file_);
+    }
+    if (result == SqliteDb::OpenResult::Opened && !holdsOurWorld()) {
+        disk_.close();
+        moveFileAside("foreign", "is not a database of this game (or of a newer version of it)");
+        result = disk_.open(file_);
+    }
+    if (result != SqliteDb::OpenResult::Opened) return false;
+    chooseJournal();
+    return true;
+}
+
+// Reading is not enough: a folder made read-only, a full disk or a file held by another program
+// only shows on a write, and the player is told before the first step rather than after it. The
+// probe stores the version the file already has.
+void StateStore::probeDisk() {
+    const char* stamp =
+        firstValue(disk_, "PRAGMA user_version") == kSchemaVersion ? kStampVersion : kStampEmpty;
+    if (disk_.exec("BEGIN IMMEDIATE") && disk_.exec(stamp) && disk_.exec("COMMIT")) return;
+    auto failure = diskFailure("the start-up write probe failed");
+    if (disk_.inTransaction()) disk_.exec("ROLLBACK");
+    if (failure) report(*failure);
+}
+
+// The session starts from the saved world. A file that cannot be read whole is not written to
+// either: a seeding over it would drop a world the player never saw.
+void StateStore::loadWorld() {
+    if (disk_.copyInto(world_)) return;
+    log_.print("state store: " + file_.filename().string() + " could not be read (" + disk_.lastError() +
+               "); the session is kept in memory only");
+    disk_.close();
+    world_.openInMemory();
 }
 
 // Our file carries our schema version and no table but ours; a new file carries nothing yet. The
 // seeding stamps the version in the same transaction as the tables, so a world of ours is never
-// without it, and a later version can tell this file apart from its own and upgrade it.
+// without it, and a later version can tell this file apart from its own and upgrade it. A file of
+// ours from before the stamp (the seven tables, the first-run flag "Yes", version 0) is stamped.
 bool StateStore::holdsOurWorld() {
-    auto all = db_.run("SELECT count(*) FROM sqlite_master");
-    if (!all || all->empty() || all->front().front() == "0") return true;
-    auto version = db_.run("PRAGMA user_version");
-    if (!version || version->empty() || version->front().front() != kSchemaVersion) return false;
-    auto others = db_.run(
+    std::string all = firstValue(disk_, "SELECT count(*) FROM sqlite_master");
+    if (all.empty() || all == "0") return true;
+    auto others = disk_.run(
         "SELECT count(*) FROM sqlite_master WHERE type = 'table' "
         "AND name NOT IN (?1, ?2, ?3, ?4, ?5, ?6, ?7, 'sqlite_sequence')",
         {kTables[0].name, kTables[1].name, kTables[2].name, kTables[3].name, kTables[4].name, kTables[5].name,
          kTables[6].name});
-    return others && !others->empty() && others->front().front() == "0";
+    if (!others || others->empty() || others->front().front() != "0") return false;
+    std::string version = firstValue(disk_, "PRAGMA user_version");
+    if (version == kSchemaVersion) return true;
+    if (version != "0" || !isOurUnstampedWorld()) return false;
+    bool stamped = disk_.exec("BEGIN IMMEDIATE") && disk_.exec(kStampVersion) && disk_.exec("COMMIT");
+    if (!stamped && disk_.inTransaction()) disk_.exec("ROLLBACK");
+    log_.print("state store: " + file_.filename().string() +
+               " holds this game's world without its version; " +
+               (stamped ? "stamped it" : "keeping it unstamped for now"));
+    return true;
+}
+
+bool StateStore::isOurUnstampedWorld() {
+    return hasAllTablesIn(disk_) && boxes_.read(kFlagBox, kFlagKey) == "Yes";
 }
 
 // Write-ahead logging keeps readers and the writer apart and makes a commit one append. FULL
 // synchronisation makes each commit durable before the first-run flag is saved after it, so the
 // flag never claims a world that a power cut took back.
 void StateStore::chooseJournal() {
-    auto mode = db_.run("PRAGMA journal_mode = WAL");
+    auto mode = disk_.run("PRAGMA journal_mode = WAL");
     if (!mode || mode->empty() || mode->front().front() != "wal")
         log_.print("state store: write-ahead logging is not available; using the default journal");
-    db_.exec("PRAGMA synchronous = FULL");
+    disk_.exec("PRAGMA synchronous = FULL");
 }
 
 // The file is kept for a look later; the game starts a fresh world beside it.
@@ -185,7 +274,7 @@ void StateStore::useDatabase() {
 // flag) while every table is there keeps the saved world: the seeding is one transaction, so the
 // tables exist only with all of their rows.
 void StateStore::shallIInsert() {
-    if (!db_.isOpen()) return;
+    if (!world_.isOpen()) return;
     auto flag = boxes_.read(kFlagBox, kFlagKey);
     if (hasAllTables()) {
         if (flag == "Yes") return;
@@ -195,144 +284,234 @@ void StateStore::shallIInsert() {
             return;
         }
     }
-    if (!seedWorld()) return;
-    resetFreshWorldBoxes(true);
-    writeBox(boxes_, kFlagBox, {{kFlagKey, "Yes"}});
+    seedWorld();
 }
 
 bool StateStore::hasAllTables() {
-    if (!db_.isOpen()) return false;
-    auto count = db_.run(
-        "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
-        {kTables[0].name, kTables[1].name, kTables[2].name, kTables[3].name, kTables[4].name, kTables[5].name,
-         kTables[6].name});
-    return count && !count->empty() && count->front().front() == std::to_string(kTables.size());
+    return hasAllTablesIn(world_);
 }
 
 // Leftovers of an interrupted run go first, so a second seeding never lands on top of the first.
+// The seeding is one step: the flag and the boxes of a fresh world follow once data.db holds it.
 bool StateStore::seedWorld() {
-    Transaction transaction(db_);
-    if (!transaction.began()) {
-        log_.print("state store: the world could not be seeded");
-        return false;
+    Step seed;
+    seed.seeding = true;
+    {
+        Transaction transaction(world_);
+        if (!transaction.began()) {
+            log_.print("state store: the world could not be seeded");
+            return false;
+        }
+        bool ok = dropExistingTables(seed) && makeTables(seed) && seedAreas(seed) &&
+                  record(seed, kInsertInventory,
+                         {"Adventure Diary", "images/objects/book.png", "Nothing", "Nothing"}, true) &&
+                  record(seed, kStampVersion, {}) && transaction.commit();
+        if (!ok) {
+            log_.print("state store: seeding failed; nothing of it was kept");
+            return false;
+        }
     }
-    seededRows_ = 0;
-    bool ok = dropExistingTables() && makeTables() && seedAreas() && insertDiaryRow() &&
-              db_.exec(std::string("PRAGMA user_version = ") + kSchemaVersion) && transaction.commit();
-    if (!ok) log_.print("state store: seeding failed; nothing of it was kept");
-    return ok;
+    // Every table is made anew, so nothing kept of the old world matters any more.
+    current_ = {};
+    kept_.clear();
+    kept_.push_back(std::move(seed));
+    saveKept();
+    return true;
 }
 
-bool StateStore::dropExistingTables() {
+bool StateStore::dropExistingTables(Step& step) {
     for (const auto& table : kTables)
-        if (!db_.exec(table.drop)) return false;
+        if (!record(step, table.drop, {})) return false;
     return true;
 }
 
 void StateStore::createTables() {
-    makeTables();
+    runUnit([this](Step& step) { return makeTables(step); });
 }
 
-bool StateStore::makeTables() {
+bool StateStore::makeTables(Step& step) {
     for (const auto& table : kTables)
-        if (!db_.exec(table.create)) return false;
+        if (!record(step, table.create, {})) return false;
     return true;
 }
 
 void StateStore::insertRecordForStage() {
-    seedAreas();
+    runUnit([this](Step& step) { return seedAreas(step); });
 }
 
-bool StateStore::seedAreas() {
+bool StateStore::seedAreas(Step& step) {
     for (std::string_view function : kSeedingOrder) {
         const SeedArea* area = findSeedArea(function);
-        if (!area || !insertSeedRows(*area)) return false;
+        if (!area) return false;
+        for (const SeedRow& row : area->rows)
+            if (!insertStageRow(step, *area, row)) return false;
     }
-    return puzzleDirection();
+    return puzzleDirection(step);
 }
 
-bool StateStore::insertSeedRows(const SeedArea& area) {
-    for (const SeedRow& row : area.rows)
-        if (!seedRowAllowed() || !insertStageRow(area, row)) return false;
-    return true;
-}
-
-bool StateStore::insertStageRow(const SeedArea& area, const SeedRow& row) {
+bool StateStore::insertStageRow(Step& step, const SeedArea& area, const SeedRow& row) {
     std::string path = std::string(area.folder) + std::string(row.image);
     std::string sound = std::string(kSoundFolder) + std::string(row.sound);
-    return db_.exec(
+    return record(
+        step,
         "INSERT INTO myItemsOnScreen (scene, objectName, objectX, objectY, objectPath, objectClickable, "
         "objectMessage, objectAnimation, objectSound, objectWorkableOn, objectRemovable, objectErrorMessage, "
         "objectSuccessMessage, openScene) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, "
         "?14)",
         {row.scene, row.objectName, row.x, row.y, path, row.clickable, row.objectMessage, kSeedAnimation,
-         sound, row.workableOn, row.removable, kSeedErrorMessage, kSeedSuccessMessage, row.openScene});
+         sound, row.workableOn, row.removable, kSeedErrorMessage, kSeedSuccessMessage, row.openScene},
+        true);
 }
 
-bool StateStore::puzzleDirection() {
+bool StateStore::puzzleDirection(Step& step) {
     const PuzzleSeed& puzzle = tilePuzzleSeed();
     const auto& t = puzzle.turns;
-    if (!seedRowAllowed() || !db_.exec("INSERT INTO puzzles (puzzleName, a, b, c, d, e, f, g, h, i, j, k, l) "
-                                       "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)",
-                                       {puzzle.puzzleName, t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7],
-                                        t[8], t[9], t[10], t[11]}))
+    if (!record(step,
+                "INSERT INTO puzzles (puzzleName, a, b, c, d, e, f, g, h, i, j, k, l) "
+                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)",
+                {puzzle.puzzleName, t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9], t[10], t[11]},
+                true))
         return false;
     for (std::string_view round : wordPuzzleRounds())
-        if (!seedRowAllowed() ||
-            !db_.exec("INSERT INTO oneWord4Images (puzzleName, solved) VALUES (?1, 'False')", {round}))
+        if (!record(step, "INSERT INTO oneWord4Images (puzzleName, solved) VALUES (?1, 'False')", {round},
+                    true))
             return false;
     return true;
 }
 
-bool StateStore::insertDiaryRow() {
-    return seedRowAllowed() &&
-           insertInventoryRow("Adventure Diary", "images/objects/book.png", "Nothing", "Nothing");
-}
-
-bool StateStore::seedRowAllowed() {
-    if (failAfterRows_ && seededRows_ >= *failAfterRows_) {
-        log_.print("state store: seeding stopped by the test hook after " + std::to_string(seededRows_) +
-                   " rows");
-        return false;
-    }
-    ++seededRows_;
-    return true;
-}
-
 void StateStore::dbClose() {
-    commitStep();
-    db_.close();
+    if (!current_.writes.empty()) kept_.push_back(std::move(current_));
+    current_ = {};
+    saveKept();
+    if (!kept_.empty())
+        log_.print("state store: " + std::to_string(kept_.size()) +
+                   " steps of this session could not be saved and are lost");
+    kept_.clear();
+    failing_.reset();
+    world_.close();
+    disk_.close();
 }
 
 void StateStore::endStep() {
-    stepping_ = false;
-    commitStep();
+    if (stepDepth_ > 0) --stepDepth_;
+    if (stepDepth_ == 0) finishStep();
 }
 
-void StateStore::commitStep() {
-    if (!stepOpen_) return;
-    stepOpen_ = false;
-    if (!db_.inTransaction()) return;
-    if (db_.exec("COMMIT")) return;
-    log_.print("state store: the saves of a step could not be committed; they are undone");
-    if (db_.inTransaction()) db_.exec("ROLLBACK");
+// A step that saved something goes to the file now, after the steps still kept from before it.
+void StateStore::finishStep() {
+    if (current_.writes.empty()) return;
+    kept_.push_back(std::move(current_));
+    current_ = {};
+    boxes_.saveKept();
+    saveKept();
 }
 
-// Inside a step the first write begins the transaction that the step's end commits.
-void StateStore::joinStep() {
-    if (stepping_ && db_.isOpen() && !db_.inTransaction()) stepOpen_ = db_.exec("BEGIN IMMEDIATE");
+void StateStore::saveKept() {
+    if (kept_.empty() || !disk_.isOpen()) return;
+    // A connection SQLite opened for reading only stays so; a new one sees a folder made writable.
+    if (disk_.readOnly()) reopenForWriting();
+    // While another program keeps the file, a step does not wait the whole timeout again: the player
+    // has been told, the step is kept either way, and the next step tries again.
+    disk_.setBusyTimeout(failing_ == SaveFault::InUse ? std::min(kBusyRetryMs, busyTimeoutMs_)
+                                                      : busyTimeoutMs_);
+    while (!kept_.empty()) {
+        if (auto failure = writeThrough(kept_.front())) {
+            if (kept_.front().seeding) log_.print("state store: seeding failed; nothing of it was kept");
+            report(*failure);
+            return;
+        }
+        bool seeding = kept_.front().seeding;
+        kept_.pop_front();
+        if (seeding) afterSeeding();
+    }
+    if (failing_) log_.print("state store: the kept steps are saved; data.db holds the whole session again");
+    failing_.reset();
+}
+
+void StateStore::reopenForWriting() {
+    if (disk_.open(file_) == SqliteDb::OpenResult::Opened)
+        chooseJournal();
+    else
+        disk_.open(file_, true);
+}
+
+// All of the step or none of it: when the transaction cannot begin, no write of it is tried alone.
+std::optional<SaveFailure> StateStore::writeThrough(const Step& step) {
+    if (!disk_.isOpen()) return SaveFailure{SaveFault::CannotWrite, "no database is open"};
+    if (!disk_.exec("BEGIN IMMEDIATE")) return diskFailure("a step could not begin");
+    int rows = 0;
+    for (const Write& w : step.writes) {
+        if (step.seeding && w.seedRow && failAfterRows_ && rows >= *failAfterRows_) {
+            log_.print("state store: seeding stopped by the test hook after " + std::to_string(rows) +
+                       " rows");
+            disk_.exec("ROLLBACK");
+            return SaveFailure{SaveFault::CannotWrite, "stopped by the test hook"};
+        }
+        rows += w.seedRow;
+        if (!disk_.run(w.sql, w.params)) {
+            auto failure = diskFailure("a write of a step failed (" + w.sql + ")");
+            if (disk_.inTransaction()) disk_.exec("ROLLBACK");
+            return failure;
+        }
+    }
+    if (disk_.exec("COMMIT")) return std::nullopt;
+    auto failure = diskFailure("a step could not be committed");
+    if (disk_.inTransaction()) disk_.exec("ROLLBACK");
+    return failure;
+}
+
+std::optional<SaveFailure> StateStore::diskFailure(std::string_view during) {
+    SaveFault fault = saveFaultOfSqlite(disk_.lastCode(), disk_.lastErrno()).value_or(SaveFault::CannotWrite);
+    return SaveFailure{fault, std::string(during) + ": " + disk_.lastError()};
+}
+
+void StateStore::afterSeeding() {
+    resetFreshWorldBoxes(true);
+    writeBox(boxes_, kFlagBox, {{kFlagKey, "Yes"}});
+}
+
+// Logged when the cause is new; the listener hears every failure and decides what to tell.
+void StateStore::report(const SaveFailure& failure) {
+    if (failing_ != failure.fault) {
+        std::string kept = kept_.empty() ? std::string()
+                                         : "; " + std::to_string(kept_.size()) +
+                                               (kept_.size() == 1 ? " step is" : " steps are") +
+                                               " kept and written once it can be";
+        log_.print("state store: progress cannot be saved: " + std::string(saveFaultWords(failure.fault)) +
+                   " (" + failure.detail + ")" + kept);
+    }
+    failing_ = failure.fault;
+    if (listener_) listener_(failure);
+}
+
+// Inside a step the writes join it; outside one, each is a step of its own.
+bool StateStore::record(Step& step, std::string_view sql, std::initializer_list<std::string_view> params,
+                        bool seedRow) {
+    if (!world_.exec(sql, params)) return false;
+    step.writes.push_back(
+        {std::string(sql), std::vector<std::string>(params.begin(), params.end()), seedRow});
+    return true;
 }
 
 bool StateStore::write(std::string_view sql, std::initializer_list<std::string_view> params) {
-    joinStep();
-    return db_.exec(sql, params);
+    bool ok = record(current_, sql, params);
+    if (stepDepth_ == 0) finishStep();
+    return ok;
+}
+
+// Several writes that stand or fall together, in memory as on the file.
+void StateStore::runUnit(const std::function<bool(Step&)>& body) {
+    Step unit;
+    {
+        Transaction transaction(world_);
+        if (!transaction.began() || !body(unit) || !transaction.commit()) return;
+    }
+    for (Write& w : unit.writes) current_.writes.push_back(std::move(w));
+    if (stepDepth_ == 0) finishStep();
 }
 
 void StateStore::dropTables() {
-    {
-        Transaction transaction(db_);
-        if (transaction.began() && dropExistingTables()) transaction.commit();
-    }
+    runUnit([this](Step& step) { return dropExistingTables(step); });
     dbClose();
 }
 
@@ -380,7 +559,7 @@ void StateStore::resetAllProgress() {
 
 std::vector<StageItem> StateStore::selectStage(std::string_view stageKey) {
     std::vector<StageItem> items;
-    for (auto& r : orEmpty(db_.run(kStageColumns, {stageKey})))
+    for (auto& r : orEmpty(world_.run(kStageColumns, {stageKey})))
         items.push_back({r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9], r[10], r[11], r[12]});
     return items;
 }
@@ -392,12 +571,11 @@ void StateStore::deleteStageRecord(std::string_view stageKey, std::string_view o
 void StateStore::appendLateRows(std::string_view function) {
     const SeedArea* area = findSeedArea(function);
     if (!area) return;
-    joinStep();
-    Transaction transaction(db_);
-    if (!transaction.began()) return;
-    for (const SeedRow& row : area->rows)
-        if (!insertStageRow(*area, row)) return;
-    transaction.commit();
+    runUnit([this, area](Step& step) {
+        for (const SeedRow& row : area->rows)
+            if (!insertStageRow(step, *area, row)) return false;
+        return true;
+    });
 }
 
 void StateStore::dynamicscene1() {
@@ -425,11 +603,7 @@ void StateStore::insertRecord(std::string_view objectName, std::string_view obje
 
 bool StateStore::insertInventoryRow(std::string_view objectName, std::string_view objectPath,
                                     std::string_view errorMessage, std::string_view successMessage) {
-    return write(
-        "INSERT INTO myInventorySystem (objectName, objectPath, objectUsed, objectErrorMessage, "
-        "objectSuccessMessage) "
-        "VALUES (?1, ?2, '0', ?3, ?4)",
-        {objectName, objectPath, errorMessage, successMessage});
+    return write(kInsertInventory, {objectName, objectPath, errorMessage, successMessage});
 }
 
 void StateStore::deleteInventoryRecord(std::string_view objectName) {
@@ -437,13 +611,13 @@ void StateStore::deleteInventoryRecord(std::string_view objectName) {
 }
 
 std::vector<InventoryItem> StateStore::selectRecord() {
-    return toInventory(db_.run(
+    return toInventory(world_.run(
         "SELECT objectName, objectPath, objectErrorMessage, objectSuccessMessage FROM myInventorySystem "
         "ORDER BY id ASC"));
 }
 
 std::vector<InventoryItem> StateStore::selectLastSlot() {
-    return toInventory(db_.run(
+    return toInventory(world_.run(
         "SELECT objectName, objectPath, objectErrorMessage, objectSuccessMessage FROM myInventorySystem "
         "ORDER BY id DESC LIMIT 1 OFFSET 0"));
 }
@@ -456,7 +630,7 @@ void StateStore::createStatus(std::string_view statusKey, std::string_view progr
 
 std::vector<StatusRecord> StateStore::getStatus(std::string_view statusKey) {
     std::vector<StatusRecord> records;
-    for (auto& r : orEmpty(db_.run(
+    for (auto& r : orEmpty(world_.run(
              "SELECT scene, status FROM checkStatus WHERE scene = ?1 ORDER BY id DESC LIMIT 1 OFFSET 0",
              {statusKey})))
         records.push_back({r[0], r[1]});
@@ -471,14 +645,14 @@ void StateStore::insertAdventureBook(std::string_view entryName, std::string_vie
 }
 
 std::vector<DiaryEntry> StateStore::selectBook() {
-    return toDiary(
-        db_.run("SELECT objectName, objectPath FROM adventureBook WHERE objectStatus = '1' ORDER BY id ASC"));
+    return toDiary(world_.run(
+        "SELECT objectName, objectPath FROM adventureBook WHERE objectStatus = '1' ORDER BY id ASC"));
 }
 
 std::vector<DiaryEntry> StateStore::isBook(std::string_view entryName) {
     return toDiary(
-        db_.run("SELECT objectName, objectPath FROM adventureBook WHERE objectName = ?1 ORDER BY id ASC",
-                {entryName}));
+        world_.run("SELECT objectName, objectPath FROM adventureBook WHERE objectName = ?1 ORDER BY id ASC",
+                   {entryName}));
 }
 
 // ---- memory map ----
@@ -490,7 +664,7 @@ void StateStore::insertMemoryMaps(std::string_view sceneName) {
 
 std::vector<PresenceRecord> StateStore::selectMemoryMapOnScene(std::string_view sceneName) {
     std::vector<PresenceRecord> records;
-    for (auto& r : orEmpty(db_.run(
+    for (auto& r : orEmpty(world_.run(
              "SELECT 'true' AS isInserted FROM memoryMap WHERE sceneName = ?1 ORDER BY id ASC", {sceneName})))
         records.push_back({r[0]});
     return records;
@@ -498,7 +672,7 @@ std::vector<PresenceRecord> StateStore::selectMemoryMapOnScene(std::string_view 
 
 std::vector<MemoryMapRecord> StateStore::selectMemoryMap() {
     std::vector<MemoryMapRecord> records;
-    for (auto& r : orEmpty(db_.run("SELECT sceneName FROM memoryMap ORDER BY id ASC")))
+    for (auto& r : orEmpty(world_.run("SELECT sceneName FROM memoryMap ORDER BY id ASC")))
         records.push_back({r[0]});
     return records;
 }
@@ -507,17 +681,18 @@ std::vector<MemoryMapRecord> StateStore::selectMemoryMap() {
 
 std::vector<PuzzleRecord> StateStore::selectPuzzle(std::string_view puzzleName) {
     std::vector<PuzzleRecord> records;
-    for (auto& r : orEmpty(db_.run("SELECT puzzleName, a, b, c, d, e, f, g, h, i, j, k, l FROM puzzles WHERE "
-                                   "puzzleName = ?1 ORDER BY id ASC",
-                                   {puzzleName})))
+    for (auto& r :
+         orEmpty(world_.run("SELECT puzzleName, a, b, c, d, e, f, g, h, i, j, k, l FROM puzzles WHERE "
+                            "puzzleName = ?1 ORDER BY id ASC",
+                            {puzzleName})))
         records.push_back({r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9], r[10], r[11], r[12]});
     return records;
 }
 
 std::vector<OneWordRecord> StateStore::selectOneWord() {
     std::vector<OneWordRecord> records;
-    for (auto& r : orEmpty(db_.run("SELECT puzzleName, solved FROM oneWord4Images WHERE solved = 'False' "
-                                   "ORDER BY id ASC LIMIT 1 OFFSET 0")))
+    for (auto& r : orEmpty(world_.run("SELECT puzzleName, solved FROM oneWord4Images WHERE solved = 'False' "
+                                      "ORDER BY id ASC LIMIT 1 OFFSET 0")))
         records.push_back({r[0], r[1]});
     return records;
 }

@@ -1,11 +1,14 @@
 #pragma once
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/save_fault.h"
 #include "core/sqlite_db.h"
 
 namespace eng {
@@ -71,10 +74,15 @@ struct PresenceRecord {
 };
 
 // The player's saved progress: the database "data.db" in the documents folder and the first-run flag
-// in the box "databaseEntries". A failing statement logs a line; queries then yield an empty list and
-// statements do nothing, and no exception leaves this class.
+// in the box "databaseEntries". The session's world is kept in memory, and every read sees it; each
+// step of the game is written through to data.db in one transaction. A step that cannot be written
+// is kept, in order, and written before the next step that saves, so the file catches up once the
+// cause clears; the listener hears of every failure and its cause. A failing statement logs a line;
+// queries then yield an empty list and statements do nothing, and no exception leaves this class.
 class StateStore {
 public:
+    using FailureListener = std::function<void(const SaveFailure&)>;
+
     StateStore(std::filesystem::path documentsDir, eng::BoxStore& boxes, eng::Log& log);
     ~StateStore();
     StateStore(const StateStore&) = delete;
@@ -127,50 +135,82 @@ public:
     std::vector<OneWordRecord> selectOneWord();
     void updateOneWord4Images(std::string_view roundName, std::string_view solved);
 
-    // A step of the game (one callback) begins and ends. The writes of a step are committed together
-    // at its end, so a crash keeps all of a step or none of it; outside a step each write commits
-    // at once.
-    void beginStep() { stepping_ = true; }
+    // A step of the game (one callback) begins and ends. The writes of a step reach the file together
+    // at its end, so a crash keeps all of a step or none of it; outside a step each write is a step.
+    void beginStep() { ++stepDepth_; }
     void endStep();
 
-    bool isOpen() const { return db_.isOpen(); }
+    bool isOpen() const { return world_.isOpen(); }
     const std::filesystem::path& databaseFile() const { return file_; }
+
+    // Told of every step (or start-up probe) that could not be written, with its cause.
+    void setFailureListener(FailureListener listener) { listener_ = std::move(listener); }
+    // How long a write waits for another program that holds data.db.
+    void setBusyTimeout(int ms) {
+        busyTimeoutMs_ = ms;
+        disk_.setBusyTimeout(ms);
+    }
+    // Steps of the session that data.db does not hold yet.
+    size_t keptSteps() const { return kept_.size(); }
 
     // Test hook: the seeding fails as a statement would once this many rows have been inserted.
     void failSeedingAfterRowsForTest(std::optional<int> rows) { failAfterRows_ = rows; }
 
 private:
+    struct Write {
+        std::string sql;
+        std::vector<std::string> params;
+        bool seedRow = false;
+    };
+    struct Step {
+        std::vector<Write> writes;
+        bool seeding = false;  // drops and makes every table: the steps before it no longer matter
+    };
+
+    bool openDisk();
+    void reopenForWriting();
+    void probeDisk();
+    void loadWorld();
     bool hasAllTables();
     bool seedWorld();
-    bool dropExistingTables();
-    bool makeTables();
-    bool seedAreas();
-    bool insertSeedRows(const SeedArea& area);
-    bool insertStageRow(const SeedArea& area, const SeedRow& row);
-    bool puzzleDirection();
-    bool insertDiaryRow();
+    bool dropExistingTables(Step& step);
+    bool makeTables(Step& step);
+    bool seedAreas(Step& step);
+    bool insertStageRow(Step& step, const SeedArea& area, const SeedRow& row);
+    bool puzzleDirection(Step& step);
     bool insertInventoryRow(std::string_view objectName, std::string_view objectPath,
                             std::string_view errorMessage, std::string_view successMessage);
-    bool seedRowAllowed();
+    void runUnit(const std::function<bool(Step&)>& body);
+    bool record(Step& step, std::string_view sql, std::initializer_list<std::string_view> params,
+                bool seedRow = false);
     void appendLateRows(std::string_view function);
     bool write(std::string_view sql, std::initializer_list<std::string_view> params);
-    void joinStep();
-    void commitStep();
+    void finishStep();
+    void saveKept();
+    std::optional<SaveFailure> writeThrough(const Step& step);
+    std::optional<SaveFailure> diskFailure(std::string_view during);
+    void afterSeeding();
+    void report(const SaveFailure& failure);
     void resetFreshWorldBoxes(bool onlyStale);
     bool isStale(const std::string& box, const std::map<std::string, std::string>& fresh) const;
     void moveFileAside(const std::string& kind, const std::string& reason);
     bool holdsOurWorld();
+    bool isOurUnstampedWorld();
     void chooseJournal();
 
     std::filesystem::path documentsDir_;
     std::filesystem::path file_;
     eng::BoxStore& boxes_;
     eng::Log& log_;
-    SqliteDb db_;
+    SqliteDb world_;  // the session's world, in memory
+    SqliteDb disk_;   // data.db
+    FailureListener listener_;
     std::optional<int> failAfterRows_;
-    int seededRows_ = 0;
-    bool stepping_ = false;
-    bool stepOpen_ = false;  // the step's transaction has begun
+    int stepDepth_ = 0;
+    Step current_;                      // the writes of the step under way
+    std::deque<Step> kept_;             // steps data.db does not hold yet, oldest first
+    std::optional<SaveFault> failing_;  // the cause of the last write-through, while it fails
+    int busyTimeoutMs_ = SqliteDb::kBusyTimeoutMs;
 };
 
 }  // namespace game

@@ -20,10 +20,16 @@ public:
     virtual void exitApp() = 0;
 };
 
+class Log;
+
 // A device for tests and headless runs: it remembers what it was asked and answers alerts from a
-// queue of scripted answers (an alert with no answer queued waits until one is given).
+// queue of scripted answers (an alert with no answer queued waits until one is given). With a log,
+// every alert is printed as one line "alert: TITLE: MESSAGE" before it waits for its answer.
 class FakeDevice : public Device {
 public:
+    FakeDevice() = default;
+    explicit FakeDevice(Log& log) : log_(&log) {}
+
     struct Alert {
         std::string title, message;
         std::vector<std::string> buttons;
@@ -46,6 +52,7 @@ public:
     bool exitRequested = false;
 
 private:
+    Log* log_ = nullptr;
     std::deque<int> answers_;
     std::function<void(int)> pending_;
 };

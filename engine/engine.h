@@ -62,7 +62,7 @@ public:
     SceneManager scenes{stage, timers, tweens, errors};
 
 private:
-    FakeDevice fakeDevice_;
+    FakeDevice fakeDevice_{log};
     Device* device_ = &fakeDevice_;
     std::int64_t nextFrameAt_ = 0;
     long frameIndex_ = 0;

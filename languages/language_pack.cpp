@@ -133,4 +133,8 @@ Answer LanguagePack::getButtons(const std::string& key) const {
     return find(data_.buttons, key);
 }
 
+Answer LanguagePack::saveFailures(const std::string& key) const {
+    return find(data_.saveFailures, key);
+}
+
 }  // namespace game

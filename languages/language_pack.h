@@ -50,6 +50,8 @@ public:
     Answer langStudyScene(const std::string& objectName) const;
     // The main-menu captions ("Start", "Continue", "Help", "Options"); asked only off English.
     Answer getButtons(const std::string& key) const;
+    // The title and the sentences of the alert that says progress cannot be saved.
+    Answer saveFailures(const std::string& key) const;
 
     // The word puzzle's progress entry is compared after this many success entries, that is
     // between "Bucket Into The Well" and "Fuse Fixed".

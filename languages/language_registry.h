@@ -11,15 +11,15 @@ namespace game {
 
 inline constexpr std::string_view kDefaultLanguage = "english";
 
-// The fourteen language ids in the order of the language chooser.
+// The ids of the language records (languages/languages.tsv), in the order of the language chooser.
 std::vector<std::string> languageIds();
 bool isKnownLanguage(std::string_view id);
-// Whether the id has texts of its own; until then its pack is the English one.
+// Whether the id has texts of its own; every record has, as the build checks.
 bool hasOwnPack(std::string_view id);
 
 // Hands out the pack of each language, building it on first request and keeping it, so asking
-// for the same id again gives the same pack. Ids are looked up in a fixed table: an unknown id,
-// and a known one without texts of its own, get the English pack.
+// for the same id again gives the same pack. Ids are looked up in the fixed table of records: an
+// unknown id gets the English pack.
 class LanguageRegistry {
 public:
     LanguageRegistry();

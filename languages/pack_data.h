@@ -30,8 +30,8 @@ struct ProgressText {
     std::string suffix;
 };
 
-// Every text of one language. A pack file fills one of these and nothing else; the lookup
-// code in LanguagePack is shared by all languages. Fields follow the order of the operations.
+// Every text of one language. The build fills one of these from each data file, languages/texts/<id>.tsv; the
+// lookup code in LanguagePack is shared by all languages. Fields follow the order of the operations.
 struct PackData {
     std::string id;
     std::string oneWord;
@@ -63,6 +63,9 @@ struct PackData {
     PackEntries langBoatSideScene;
     PackEntries langLeftCorridorScene;
     PackEntries langStudyScene;
+    // The alert of a save that failed: "Title", then one sentence per cause ("Disk Full",
+    // "Cannot Write", "In Use", "Damaged").
+    PackEntries saveFailures;
     PackEntries buttons;  // main-menu captions; the English menu shows none
 };
 

@@ -5,6 +5,7 @@
 
 #include "core/hud.h"
 #include "core/state_store.h"
+#include "languages/language_record.h"
 
 namespace game {
 namespace {
@@ -43,10 +44,12 @@ OneWordScene::OneWordScene(Game& game)
                               .touchGuard = false,
                           }) {}
 
-// Off English the puzzle carries a caption from the pack, over the slots and tiles.
+// A translated puzzle carries a caption from the pack, over the slots and tiles; the reference
+// language's is empty.
 void OneWordScene::drawOverlaysBeneath() {
-    if (game.language == "english" || !game.getClass) return;
-    eng::TextStyle style{"BIMINR", 18, eng::kContentWidth, eng::TextAlign::Centre};
+    if (!game.getClass || game.getClass->getOneWord().empty()) return;
+    eng::TextStyle style{std::string(languageRecord(game.language).textFace), 18, eng::kContentWidth,
+                         eng::TextAlign::Centre};
     auto caption = game.display().text(view(), game.getClass->getOneWord(), style, eng::kContentWidth / 1.62f,
                                        eng::kContentHeight / 2.4f);
     caption->name = "oneWordCaption";

@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "core/info_panel.h"
 #include "languages/language_pack.h"
+#include "languages/language_record.h"
 #include "screens/screen_kit.h"
 
 namespace game {
@@ -23,7 +24,8 @@ HelpScreen::HelpScreen(Game& game) : game_(game) {
     getButton();
     panel_ = namedImage(game_, view(), "images/objects/toppanel.png", kW / 2, 0);
     panel_->alpha = 0.8f;
-    eng::TextStyle style{"BIMINR", 16, kW, eng::TextAlign::Centre};
+    eng::TextStyle style{std::string(languageRecord(game_.language).textFace), 16, kW,
+                         eng::TextAlign::Centre};
     hint_ = game_.display().text(view(), "", style, kW / 2, 18);
     hint_->name = "hintText";
     hint_->color = {238, 251, 255};
@@ -86,7 +88,7 @@ void HelpScreen::getHelpMessage(int page) {
 void HelpScreen::infoPanelFunction(const std::string& text) {
     panel_->y = 0;
     panel_->visible = true;
-    showWithinScreen(*hint_, text, game_.language == "arabic" || game_.language == "thai" ? 1.4f : 1, 18);
+    showWithinScreen(*hint_, text, languageRecord(game_.language).hintScale, 18);
     hint_->alpha = 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/box_catalogue.h"
 #include "core/game.h"
+#include "languages/language_record.h"
 #include "screens/screen_kit.h"
 
 namespace game {
@@ -14,12 +15,11 @@ constexpr float kRowStep = 70;
 }  // namespace
 
 const std::vector<LanguageScreen::Choice>& LanguageScreen::choices() {
-    static const std::vector<Choice> list = {
-        {"English", "english"},      {"عربى", "arabic"},      {"Dansk", "denmark"},   {"Español", "spanish"},
-        {"Français", "french"},      {"Nederlands", "dutch"}, {"Norsk", "norwegian"}, {"Deutsch", "german"},
-        {"русский язык", "russian"}, {"Svenska", "swedish"},  {"中文", "chinese"},    {"ไทย", "thai"},
-        {"日本語", "japanese"},      {"Italiano", "italy"},
-    };
+    static const std::vector<Choice> list = [] {
+        std::vector<Choice> all;
+        for (const LanguageRecord& record : languageRecords()) all.push_back({record.nativeName, record.id});
+        return all;
+    }();
     return list;
 }
 

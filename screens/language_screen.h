@@ -9,7 +9,7 @@ namespace game {
 
 class Game;
 
-// The fourteen languages, each written in its own script; a choice is stored and loaded at once.
+// Every language, each written in its own script; a choice is stored and loaded at once.
 class LanguageScreen : public eng::Screen {
 public:
     struct Choice {

@@ -5,6 +5,7 @@
 #include "core/hud.h"
 #include "core/rain.h"
 #include "languages/language_pack.h"
+#include "languages/language_record.h"
 #include "screens/outside_pages.h"
 #include "screens/resume_point.h"
 
@@ -12,10 +13,9 @@ namespace game {
 namespace {
 
 constexpr float kButtonX = kW / 2 + 25;
-// The captions sit left of the buttons; the Arabic ones, read from the right, sit right of them.
-constexpr float kCaptionX = kW / 1.3f - 20;
-constexpr float kArabicCaptionX = 40;
-constexpr float kArabicCaptionScale = 1.4f;
+// Where a caption is anchored on its side of the buttons.
+constexpr float kLeftCaptionX = kW / 1.3f - 20;
+constexpr float kRightCaptionX = 40;
 
 }  // namespace
 
@@ -85,15 +85,18 @@ void MainMenuScreen::addMenuButton(const std::string& image, const std::string& 
         namedButton(game_, view(),
                     {.normal = image, .onRelease = [this, onRelease] { (this->*onRelease)(); }}, kButtonX, y);
     growIn(game_, button);
-    if (game_.language == "english" || !game_.getClass) return;
+    // The reference language has no captions: its button images stand alone.
+    if (!game_.getClass) return;
     auto caption = game_.pack().getButtons(captionKey);
     if (!caption) return;
-    bool arabic = game_.language == "arabic";
-    eng::TextStyle style{"BIMINR", 24, kW, arabic ? eng::TextAlign::Right : eng::TextAlign::Left};
-    auto text = game_.display().text(view(), *caption, style, arabic ? kArabicCaptionX : kCaptionX, y);
+    const LanguageRecord& record = languageRecord(game_.language);
+    const bool right = record.menuCaptions == CaptionSide::RightOfButton;
+    eng::TextStyle style{std::string(record.textFace), 24, kW,
+                         right ? eng::TextAlign::Right : eng::TextAlign::Left};
+    auto text = game_.display().text(view(), *caption, style, right ? kRightCaptionX : kLeftCaptionX, y);
     text->name = captionKey + "Caption";
     text->color = {255, 255, 255};
-    growIn(game_, text, arabic ? kArabicCaptionScale : 1);
+    growIn(game_, text, record.captionScale);
 }
 
 void MainMenuScreen::addOutsidePage(const std::string& image, float x, std::string_view url) {

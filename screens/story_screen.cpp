@@ -1,11 +1,8 @@
 #include "screens/story_screen.h"
 
-#include <algorithm>
-#include <array>
-#include <string_view>
-
 #include "core/game.h"
 #include "languages/language_pack.h"
+#include "languages/language_record.h"
 
 namespace game {
 namespace {
@@ -13,25 +10,12 @@ namespace {
 constexpr float kStoryLeft = 90, kStoryRight = 750;
 const eng::Color kInk{0, 43, 33};
 
-constexpr std::array<std::string_view, 7> kLargeStory = {"english", "french", "dutch",  "denmark",
-                                                         "swedish", "german", "spanish"};
-constexpr std::array<std::string_view, 3> kDenseScripts = {"russian", "chinese", "japanese"};
-
-bool among(const auto& list, const std::string& language) {
-    return std::find(list.begin(), list.end(), language) != list.end();
-}
-
 }  // namespace
 
 eng::TextStyle StoryScreen::storyStyle(const std::string& language) {
-    eng::TextStyle style{"AriaScriptSSK", 30, kStoryRight - kStoryLeft, eng::TextAlign::Left};
-    if (among(kLargeStory, language))
-        style.fontSize = 34;
-    else if (among(kDenseScripts, language))
-        style.fontSize = 28;
-    else if (language == "arabic")
-        style.align = eng::TextAlign::Right;
-    return style;
+    const LanguageRecord& record = languageRecord(language);
+    return {std::string(record.storyFace), record.storySize, kStoryRight - kStoryLeft,
+            record.rightToLeft() ? eng::TextAlign::Right : eng::TextAlign::Left};
 }
 
 // The sizes above suit the English story; a longer text steps down until the whole story fits

@@ -144,3 +144,23 @@ TEST(DriverProgramTest, ExitCodesTellPassFailAndMalformed) {
     EXPECT_EQ(runWendrel("wait\n"), 2);
     EXPECT_EQ(runWendrel("wait 1\n", "--seed nine"), 2);
 }
+
+// A headless alert says what it shows, then waits for the script's answer.
+TEST(DriverRunnerTest, AnAlertIsPrintedAsOneLineBeforeItIsAnswered) {
+    TestTarget target;
+    eng::Engine& engine = target.engine();
+    engine.log.clear();
+    engine.device().alert("Reset", "Are You Sure?", {"Yes", "No"},
+                          [&](int button) { engine.log.print("answered " + std::to_string(button)); });
+    EXPECT_EQ(engine.log.lines(), std::vector<std::string>{"alert: Reset: Are You Sure?"});
+    auto result = play(target, "alert 2\n");
+    EXPECT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(engine.log.lines(), (std::vector<std::string>{"alert: Reset: Are You Sure?", "answered 2"}));
+
+    // One that only tells something waits to be dismissed all the same.
+    engine.device().alert("Progress Not Saved", "The disk is full.", {"OK"}, nullptr);
+    EXPECT_TRUE(engine.fakeDevice().alertWaiting());
+    EXPECT_TRUE(play(target, "alert 1\n").ok);
+    EXPECT_FALSE(engine.fakeDevice().alertWaiting());
+    EXPECT_EQ(engine.log.lines().back(), "alert: Progress Not Saved: The disk is full.");
+}

@@ -90,6 +90,8 @@ TEST_F(StateStoreTest, DeletedDatabaseWithTheFlagYesIsSeededAgain) {
     expectFreshWorld();
 }
 
+// A table dropped under a running game: the session plays on from memory, the step that cannot be
+// written is kept and said as damage, and the next start seeds again.
 TEST_F(StateStoreTest, MissingTableWithTheFlagYesIsSeededAgain) {
     auto& s = start();
     s.deleteStageRecord("scene3", "Door Close");
@@ -97,7 +99,12 @@ TEST_F(StateStoreTest, MissingTableWithTheFlagYesIsSeededAgain) {
     sqlite3_open(dbFile().c_str(), &other);
     sqlite3_exec(other, "DROP TABLE memoryMap", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-    EXPECT_TRUE(s.selectMemoryMap().empty());
+    std::vector<game::SaveFault> told;
+    s.setFailureListener([&](const game::SaveFailure& failure) { told.push_back(failure.fault); });
+    s.insertMemoryMaps("hallscene");
+    EXPECT_EQ(s.selectMemoryMap().size(), 1u);
+    EXPECT_EQ(s.keptSteps(), 1u);
+    EXPECT_EQ(told, std::vector<game::SaveFault>{game::SaveFault::Damaged});
     EXPECT_TRUE(log_.contains("no such table: memoryMap"));
 
     start();
@@ -118,24 +125,32 @@ TEST_F(StateStoreTest, DamagedFlagBoxKeepsTheSavedWorld) {
     EXPECT_TRUE(log_.contains("first-run flag was missing"));
 }
 
-TEST_F(StateStoreTest, UnwritableDocumentsFolderLeavesTheFlagUnsetAndNothingThrows) {
+// The session is played from memory; nothing reaches a file and the flag stays unset.
+TEST_F(StateStoreTest, UnwritableDocumentsFolderPlaysInMemoryLeavesTheFlagUnsetAndNothingThrows) {
     std::filesystem::remove_all(dir_);
     writeFile(dir_, "a file where the folder should be");
     game::StateStore s(dir_ / "docs", boxes_, log_);
+    std::vector<game::SaveFault> told;
+    s.setFailureListener([&](const game::SaveFailure& failure) { told.push_back(failure.fault); });
     EXPECT_NO_THROW({
         s.openDB();
         s.useDatabase();
-        EXPECT_TRUE(s.selectStage("scene3").empty());
+        EXPECT_EQ(s.selectStage("scene3").size(), 9u);
         s.insertRecord("Hammer", "images/objects/store/hammer.png", "No Message", "No Message");
         s.dynamicCave();
         s.insertMemoryMaps("hallscene");
-        EXPECT_TRUE(s.selectRecord().empty());
-        EXPECT_TRUE(s.selectOneWord().empty());
+        EXPECT_EQ(s.selectRecord().size(), 2u);
+        EXPECT_EQ(s.selectOneWord().size(), 1u);
         s.resetAllProgress();
+        EXPECT_EQ(s.selectRecord().size(), 1u);
     });
-    EXPECT_FALSE(s.isOpen());
-    EXPECT_FALSE(flag());
-    EXPECT_TRUE(log_.contains("could not open"));
+    // The reset's "No" is kept in memory, as the boxes it could not write; no seeding claimed "Yes".
+    EXPECT_EQ(flag(), "No");
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "docs"));
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front(), game::SaveFault::CannotWrite);
+    EXPECT_TRUE(log_.contains(
+        "progress cannot be saved: the folder or file cannot be written (the documents folder"));
 }
 
 TEST_F(StateStoreTest, ClosedConnectionYieldsEmptyListsAndALogLine) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "languages/language_pack.h"
-#include "languages/pack_sources.h"
+#include "languages/language_record.h"
 #include "tests/languages/pack_conformance.h"
 
 namespace game {
@@ -232,6 +232,15 @@ const std::vector<KeyedCase> kEnglishTexts = {
     {&LanguagePack::langStudyScene, "langStudyScene", "Code Block", "These Strokes Are Drawn In A Sequence"},
     {&LanguagePack::langStudyScene, "langStudyScene", "Duct Tape",
      "You Added Duct Tape In Your Inventory Box"},
+    {&LanguagePack::saveFailures, "saveFailures", "Title", "Progress Not Saved"},
+    {&LanguagePack::saveFailures, "saveFailures", "Disk Full",
+     "Progress cannot be saved because the disk is full."},
+    {&LanguagePack::saveFailures, "saveFailures", "Cannot Write",
+     "Progress cannot be saved because the game's folder or file cannot be written."},
+    {&LanguagePack::saveFailures, "saveFailures", "In Use",
+     "Progress cannot be saved because another program is using the game's file."},
+    {&LanguagePack::saveFailures, "saveFailures", "Damaged",
+     "Progress cannot be saved because the game's file is damaged."},
 };
 
 struct RandomCase {
@@ -260,7 +269,7 @@ const std::vector<RandomCase> kEnglishRandomLists = {
 
 class EnglishPack : public ::testing::Test {
 protected:
-    LanguagePack pack{englishPackData()};
+    LanguagePack pack{languageRecord(kDefaultLanguage).texts()};
 };
 
 TEST_F(EnglishPack, AnswersEveryKeyWithItsText) {
@@ -369,7 +378,7 @@ TEST_F(EnglishPack, KeepsTheListSizesAndCount) {
         }
     }
     for (const testing::RandomList& list : testing::randomLists()) texts += (data.*list.texts).size();
-    EXPECT_EQ(texts, 172u);
+    EXPECT_EQ(texts, 177u);
     EXPECT_EQ(empty, 21u);
     EXPECT_EQ(pack.getOneWord(), "");
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "languages/language_record.h"
+
 namespace game {
 namespace {
 
@@ -36,6 +38,15 @@ TEST(LanguageRegistry, GivesEachIdItsOwnPackOrElseEnglish) {
     EXPECT_EQ(&registry.pack("klingon"), &english);
     EXPECT_EQ(&registry.pack(""), &english);
     EXPECT_FALSE(hasOwnPack("klingon"));
+}
+
+TEST(LanguageRegistry, GivesAnUnknownIdTheEnglishRecord) {
+    EXPECT_EQ(languageRecord("arabic").id, "arabic");
+    EXPECT_TRUE(languageRecord("arabic").rightToLeft());
+    for (const char* id : {"", "klingon", "Arabic"}) {
+        EXPECT_EQ(languageRecord(id).id, "english") << '"' << id << '"';
+        EXPECT_FALSE(languageRecord(id).rightToLeft());
+    }
 }
 
 TEST(LanguageRegistry, BuildsAPackOnceAndKeepsIt) {

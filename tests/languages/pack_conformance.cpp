@@ -146,6 +146,7 @@ const std::vector<KeyedList>& keyedLists() {
         {"langBoatSideScene", &PackData::langBoatSideScene, &LanguagePack::langBoatSideScene},
         {"langLeftCorridorScene", &PackData::langLeftCorridorScene, &LanguagePack::langLeftCorridorScene},
         {"langStudyScene", &PackData::langStudyScene, &LanguagePack::langStudyScene},
+        {"saveFailures", &PackData::saveFailures, &LanguagePack::saveFailures},
     };
     return lists;
 }

@@ -4,14 +4,14 @@
 
 #include <functional>
 
-#include "languages/pack_sources.h"
+#include "languages/language_record.h"
 
 namespace game::testing {
 namespace {
 
 // The English texts dressed up as a complete translation: nothing empty, four captions.
 PackData wellMadeTranslation() {
-    PackData data = englishPackData();
+    PackData data = languageRecord(kDefaultLanguage).texts();
     data.id = "testland";
     data.oneWord = "Guess A Word";
     for (PackEntry& entry : data.objectNames) entry.text = "The " + entry.keys.front();
@@ -20,7 +20,7 @@ PackData wellMadeTranslation() {
 }
 
 TEST(PackConformance, PassesAWellMadeTranslation) {
-    const LanguagePack english(englishPackData());
+    const LanguagePack english(languageRecord(kDefaultLanguage).texts());
     EXPECT_EQ(packFaults(LanguagePack(wellMadeTranslation()), english), std::vector<std::string>{});
 }
 
@@ -61,7 +61,7 @@ TEST(PackConformance, FindsEachKindOfFault) {
         {"a caption empty", [](PackData& d) { d.buttons[2].text.clear(); }},
         {"no id", [](PackData& d) { d.id.clear(); }},
     };
-    const LanguagePack english(englishPackData());
+    const LanguagePack english(languageRecord(kDefaultLanguage).texts());
     for (const Case& c : cases) {
         PackData data = wellMadeTranslation();
         c.spoil(data);
@@ -70,9 +70,11 @@ TEST(PackConformance, FindsEachKindOfFault) {
 }
 
 TEST(PackConformance, GivesEnglishNoCaptions) {
-    PackData data = englishPackData();
+    PackData data = languageRecord(kDefaultLanguage).texts();
     data.buttons = {{"Start", "Start"}};
-    EXPECT_FALSE(packFaults(LanguagePack(std::move(data)), LanguagePack(englishPackData())).empty());
+    EXPECT_FALSE(
+        packFaults(LanguagePack(std::move(data)), LanguagePack(languageRecord(kDefaultLanguage).texts()))
+            .empty());
 }
 
 TEST(PackConformance, AcceptsTheRegisteredEnglishPack) {

@@ -5,6 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <optional>
+#include <utility>
+
 #include "engine/sdl/offscreen_canvas.h"
 #include "engine/sdl/sdl_text_metrics.h"
 #include "tests/reliability/game_run.h"
@@ -171,32 +174,77 @@ TEST_F(GameRun, UnwritableFolderIsSaidClearlyAndNothingBreaks) {
         "wait 2500\nexpect screen story\nwait 1500\ntap \"btncontinue\"\nwait 2500\n"
         "tap \"btncontinue\"\nwait 2500\nexpect screen jscene1\n");
     EXPECT_TRUE(result.ok) << result.message << allLines();
-    EXPECT_EQ(linesWith("cannot be written; the game cannot keep any progress"), 1u) << allLines();
-    EXPECT_EQ(linesWith("no database is open"), 1u) << allLines();
+    EXPECT_EQ(
+        linesWith("progress cannot be saved: the folder or file cannot be written (the documents folder"), 1u)
+        << allLines();
+    EXPECT_EQ(
+        linesWith("alert: Progress Not Saved: Progress cannot be saved because the game's folder or file "
+                  "cannot be written."),
+        1u)
+        << allLines();
+    EXPECT_EQ(linesWith("alert:"), 1u) << allLines();
     EXPECT_EQ(game.engine().errors.count(), 0);
 }
 
 // The real program on a folder it may read but not write, or not even read. Root reads and writes
-// everything, so then the program runs as nobody.
+// everything, so then the program runs as nobody; where nobody cannot reach the build tree (a root
+// build under /root), it runs a copy of the program and its assets from the test's own folder.
 class ForbiddenFolderTest : public GameRun, public ::testing::WithParamInterface<mode_t> {
 protected:
-    int runAsOtherUser(const fs::path& script, const fs::path& output) {
+    static constexpr uid_t kNobody = 65534;
+
+    static bool dropToNobody() { return geteuid() != 0 || (setgid(kNobody) == 0 && setuid(kNobody) == 0); }
+
+    static bool otherUserCanRun(const fs::path& exe) {
+        pid_t pid = fork();
+        if (pid == 0) _exit(dropToNobody() && access(exe.c_str(), X_OK) == 0 ? 0 : 1);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+    // The program and where its assets are, as the unprivileged user can reach them; nothing when
+    // even a copy in the test's folder is out of its reach.
+    std::optional<std::pair<fs::path, fs::path>> reachableProgram() {
+        fs::path exe = fs::path(WENDREL_BINARY_DIR) / "wendrel";
+        if (otherUserCanRun(exe)) return std::pair{exe, fs::path(WENDREL_BINARY_DIR)};
+        fs::path copy = dir_ / "open" / "program";
+        fs::create_directories(copy);
+        fs::copy_file(exe, copy / "wendrel", fs::copy_options::overwrite_existing);
+        for (const char* top : {"images", "music"})
+            fs::copy(fs::path(WENDREL_BINARY_DIR) / top, copy / top, fs::copy_options::recursive);
+        for (const auto& entry : fs::recursive_directory_iterator(copy))
+            fs::permissions(entry.path(), fs::perms::others_read | fs::perms::others_exec,
+                            fs::perm_options::add);
+        fs::permissions(copy, fs::perms::all);
+        if (!otherUserCanRun(copy / "wendrel")) return std::nullopt;
+        return std::pair{copy / "wendrel", copy};
+    }
+
+    int runAsOtherUser(const fs::path& exe, const fs::path& assets, const fs::path& script,
+                       const fs::path& output) {
         pid_t pid = fork();
         if (pid == 0) {
-            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(125);
+            if (!dropToNobody()) _exit(125);
             int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
             if (fd < 0) _exit(126);
             dup2(fd, 1);
             dup2(fd, 2);
-            std::string exe = std::string(WENDREL_BINARY_DIR) + "/wendrel";
             std::string art = (dir_ / "open" / "artifacts").string();
             execl(exe.c_str(), exe.c_str(), "--headless", "--script", script.c_str(), "--data-dir",
-                  dataDir.c_str(), "--seed", "7", "--artifacts", art.c_str(), static_cast<char*>(nullptr));
+                  dataDir.c_str(), "--assets", assets.c_str(), "--seed", "7", "--artifacts", art.c_str(),
+                  static_cast<char*>(nullptr));
             _exit(127);
         }
         int status = 0;
         waitpid(pid, &status, 0);
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+    static size_t count(const std::string& text, const std::string& part) {
+        size_t n = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+        return n;
     }
 };
 
@@ -206,23 +254,30 @@ TEST_P(ForbiddenFolderTest, IsSaidClearlyAndTheGameRuns) {
     app_.reset();
     fs::create_directories(dir_ / "open");
     fs::permissions(dir_ / "open", fs::perms::all);
+    auto program = reachableProgram();
+    if (!program) GTEST_SKIP() << "the unprivileged user can reach neither the build tree nor " << dir_;
     for (const auto& entry : fs::directory_iterator(dataDir))
         fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(dataDir, static_cast<fs::perms>(GetParam()));
     fs::path script = dir_ / "open" / "menu.txt";
-    writeFile(script, "wait 9500\ntap \"splashbtntap\"\nwait 5500\nexpect screen main_menu\n");
+    // A folder that may still be read keeps the saved game: Continue leads back into it.
+    writeFile(script,
+              std::string("wait 9500\ntap \"splashbtntap\"\nwait 5500\nexpect screen main_menu\n") +
+                  (GetParam() == 0555 ? "tap \"btncontinue\"\nwait 2500\nexpect screen jscene1\n" : ""));
     fs::path output = dir_ / "open" / "output.txt";
 
-    int code = runAsOtherUser(script, output);
+    int code = runAsOtherUser(program->first, program->second, script, output);
     fs::permissions(dataDir, fs::perms::owner_all);
     if (code == 125) GTEST_SKIP() << "cannot run as another user here";
     std::string said = readFile(output);
     EXPECT_EQ(code, 0) << said;
-    size_t clear = 0;
-    for (size_t at = said.find("cannot be written"); at != std::string::npos;
-         at = said.find("cannot be written", at + 1))
-        ++clear;
-    EXPECT_EQ(clear, 1u) << said;
+    EXPECT_EQ(count(said, "progress cannot be saved: the folder or file cannot be written"), 1u) << said;
+    EXPECT_EQ(count(said,
+                    "alert: Progress Not Saved: Progress cannot be saved because the game's folder or file "
+                    "cannot be written."),
+              1u)
+        << said;
+    EXPECT_EQ(count(said, "alert:"), 1u) << said;
     EXPECT_EQ(said.find("Handling the unhandled error"), std::string::npos) << said;
 }
 

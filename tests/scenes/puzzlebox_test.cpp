@@ -207,10 +207,13 @@ TEST_F(PuzzleBoxTest, ItemsTakenInTwoVisitsLeaveTheWayToTheEmptiedBox) {
 }
 
 TEST_F(PuzzleBoxTest, AMissingPuzzleRowStartsFromTheSeededTurns) {
+    // The row goes from the file while the store is closed: a session plays from its own copy.
+    g().store->dbClose();
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(g().store->databaseFile().string().c_str(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db, "DELETE FROM puzzles", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
+    g().store->openDB();
     ASSERT_TRUE(g().store->selectPuzzle("Puzzle 1").empty());
     enter("puzzleboxscene");
     const auto& seeded = TileRotationRules::seededAngles();
