@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "core/hud.h"
 #include "core/rain.h"
+#include "core/text_fit.h"
 #include "languages/language_pack.h"
 #include "languages/language_record.h"
 #include "screens/outside_pages.h"
@@ -16,6 +17,17 @@ constexpr float kButtonX = kW / 2 + 25;
 // Where a caption is anchored on its side of the buttons.
 constexpr float kLeftCaptionX = kW / 1.3f - 20;
 constexpr float kRightCaptionX = 40;
+constexpr float kCaptionGap = 14;  // kept clear between a caption and its button
+constexpr float kSmallestCaption = 14;
+
+// Steps a caption's type down until it ends short of its button; its outer edge stays put.
+void fitBeside(eng::Text& caption, const eng::DisplayObject& button, bool right, float scale) {
+    const float outerEdge = right ? caption.x + caption.style().boxWidth * scale / 2
+                                  : caption.x - caption.style().boxWidth * scale / 2;
+    const float room = right ? outerEdge - (button.x + button.width() / 2 + kCaptionGap)
+                             : (button.x - button.width() / 2 - kCaptionGap) - outerEdge;
+    shrinkToWidth(caption, room, scale, kSmallestCaption);
+}
 
 }  // namespace
 
@@ -96,6 +108,7 @@ void MainMenuScreen::addMenuButton(const std::string& image, const std::string& 
     auto text = game_.display().text(view(), *caption, style, right ? kRightCaptionX : kLeftCaptionX, y);
     text->name = captionKey + "Caption";
     text->color = {255, 255, 255};
+    fitBeside(*text, *button, right, record.captionScale);
     growIn(game_, text, record.captionScale);
 }
 
