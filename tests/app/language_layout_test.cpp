@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <random>
+#include <set>
 
 #include "app/game_app.h"
 #include "core/box_catalogue.h"
@@ -172,11 +173,13 @@ TEST_P(LanguageLayout, MenuStoryInfoLineAndWordPuzzleStayOnScreen) {
     toMainMenu();
     ASSERT_EQ(e().scenes.currentName(), "main_menu");
     expectTextsOnScreen("main_menu");
-    // A translated caption fits the space beside its button, clear of it.
+    // A translated caption fits the space beside its button, clear of it, in the type of the others.
+    std::set<float> captionSizes;
     for (std::string key : {"Start", "Help", "Options"}) {
         auto caption = shownText(key + "Caption");
         EXPECT_EQ(bool(caption), GetParam() != "english") << key;
         if (!caption) continue;
+        captionSizes.insert(caption->style().fontSize);
         std::string image = "btn" + key;
         std::transform(image.begin(), image.end(), image.begin(), ::tolower);
         auto button = e().stage.find(image, true);
@@ -187,6 +190,7 @@ TEST_P(LanguageLayout, MenuStoryInfoLineAndWordPuzzleStayOnScreen) {
             EXPECT_FALSE(line.overlaps(clear))
                 << GetParam() << ": \"" << caption->text() << "\" runs into " << image;
     }
+    EXPECT_LE(captionSizes.size(), 1u) << GetParam() << ": the captions differ in size";
     press("btnstart");
     wait(4000);
     press("btncontinue");
