@@ -1,6 +1,7 @@
 #include "core/info_panel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/game.h"
 #include "core/hud_lifeline.h"
@@ -8,13 +9,72 @@
 
 namespace game {
 
-void showWithinScreen(eng::Text& text, const std::string& content, float scale, float y) {
+namespace {
+
+constexpr float kSideMargin = 20;
+// The banner art's bottom border lies this far above its lower edge; a last line keeps clear of it.
+constexpr float kBorderInset = 4, kClearOfBorder = 3;
+
+float oneLineHeight(eng::Text& text) {
+    eng::TextStyle wrapped = text.style(), single = wrapped;
+    single.boxWidth = 0;
+    text.setStyle(single);
+    const float height = text.size().h;
+    text.setStyle(wrapped);
+    return height;
+}
+
+int lineCount(eng::Text& text, float lineHeight) {
+    return static_cast<int>(std::lround(text.size().h / lineHeight));
+}
+
+// Narrows the wrapping box as far as the text keeps its number of lines, so the lines come out
+// of even length instead of a full one and a word or two left over.
+void balanceLines(eng::Text& text, float lineHeight) {
+    const int lines = lineCount(text, lineHeight);
+    if (lines < 2) return;
     eng::TextStyle style = text.style();
-    style.boxWidth = eng::kContentWidth / scale;
+    float keeps = style.boxWidth, breaks = style.boxWidth / float(lines);
+    for (int step = 0; step < 8; ++step) {
+        style.boxWidth = (keeps + breaks) / 2;
+        text.setStyle(style);
+        if (lineCount(text, lineHeight) > lines)
+            breaks = style.boxWidth;
+        else
+            keeps = style.boxWidth;
+    }
+    style.boxWidth = std::ceil(keeps);
+    text.setStyle(style);
+}
+
+}  // namespace
+
+void showOnBanner(eng::Image& banner, float bannerY, eng::Text& text, const std::string& content, float scale,
+                  float textBelowBanner) {
+    eng::TextStyle style = text.style();
+    style.boxWidth = (eng::kContentWidth - 2 * kSideMargin) / scale;
     if (style.boxWidth != text.style().boxWidth) text.setStyle(style);
     text.setScale(scale);
     text.setText(content);
-    text.y = std::max(y, text.size().h * scale * text.anchorY);
+    const float lineHeight = oneLineHeight(text);
+    balanceLines(text, lineHeight);
+    const float height = text.size().h * scale;
+    const float imageHeight = banner.size().h;
+    const float imageTop = bannerY - imageHeight / 2;
+    const float faceTop = std::max(0.0f, imageTop) + kClearOfBorder;
+    const float faceBottom = imageTop + imageHeight - kBorderInset - kClearOfBorder;
+    float top = std::max(0.0f, bannerY + textBelowBanner - lineHeight * scale / 2);
+    // Lines that reach the border rise first, as far as the banner shows above them, to stand
+    // in its middle.
+    if (top + height > faceBottom)
+        top = std::min(top, std::max(faceTop, (faceTop + faceBottom - height) / 2));
+    text.y = top + height * text.anchorY;
+
+    const float overflow = top + height - faceBottom;
+    const float lowered = std::clamp(overflow, 0.0f, std::max(0.0f, -imageTop));
+    const float stretched = std::max(0.0f, overflow - lowered);
+    banner.yScale = (imageHeight + stretched) / imageHeight;
+    banner.y = bannerY + lowered + stretched / 2;
 }
 
 InfoPanel::InfoPanel(Game& game, const Lifeline& life) : game_(game), life_(life) {}
@@ -50,7 +110,7 @@ void InfoPanel::infoPanelFunction(const std::string& text) {
     const bool ending = endingMode();
     const float y = ending ? kEndingY : kNormalY;
     panel_->y = y;
-    showWithinScreen(*text_, text, textScale(), y + kTextBelowPanel);
+    showOnBanner(*panel_, y, *text_, text, textScale(), kTextBelowPanel);
     text_->alpha = 1;
     if (!ending) {
         listen();
@@ -97,6 +157,7 @@ void InfoPanel::clearTopPanel() {
 void InfoPanel::resetPanel() {
     if (!panel_ || !life_.alive()) return;
     panel_->y = kNormalY;
+    panel_->yScale = 1;
     text_->y = kNormalY + kTextBelowPanel;
     text_->setText("");
     text_->alpha = 0;

@@ -10,10 +10,13 @@ namespace game {
 class Game;
 class Lifeline;
 
-// Shows a text that wraps at the screen's width, scaled, with its centre at y: the wrapping box
-// narrows by the scale so the lines still fit across the screen, and a text of several lines
-// moves down as far as it takes to keep its first line on the screen.
-void showWithinScreen(eng::Text& text, const std::string& content, float scale, float y);
+// Shows a text on a banner: scaled, wrapping inside a margin at both screen edges in lines of
+// even length, its first line centred `textBelowBanner` under the banner's centre `bannerY`.
+// Lines that would reach the banner's lower border rise as far as the banner shows above them,
+// to stand in its middle; if they still do not fit, the banner grows downwards to hold them:
+// first by showing the part of it above the screen, then by stretching.
+void showOnBanner(eng::Image& banner, float bannerY, eng::Text& text, const std::string& content, float scale,
+                  float textBelowBanner);
 
 // The text panel at the top of the screen. A normal-mode text closes itself on the next tap that
 // no object takes, or after 5000 ms. While the global `message` is "true" (the ending) a text

@@ -5,6 +5,7 @@
 
 #include "core/hud.h"
 #include "core/state_store.h"
+#include "core/text_fit.h"
 #include "languages/language_record.h"
 
 namespace game {
@@ -17,6 +18,9 @@ const eng::Color kSlotLine{226, 214, 190};
 const eng::Color kTileFill{238, 228, 204};
 const eng::Color kTileLine{70, 52, 34};
 const eng::Color kLetter{0, 0, 0};
+// The board right of the pictures: its middle between the slots and the dotted line, and its width.
+constexpr eng::Point kCaptionCentre{600, 206};
+constexpr float kCaptionRoom = 330, kCaptionScale = 1.4f, kSmallestCaption = 11;
 
 eng::Point slotCentre(int i) {
     return {460.0f + 46.0f * float(i - 1), 160.0f};
@@ -44,16 +48,18 @@ OneWordScene::OneWordScene(Game& game)
                               .touchGuard = false,
                           }) {}
 
-// A translated puzzle carries a caption from the pack, over the slots and tiles; the reference
-// language's is empty.
+// A translated puzzle carries a caption from the pack on the letters' board, between the slots
+// and the dotted line, clear of the picture grid; a long one is set smaller to stay whole there.
+// The reference language's caption is empty.
 void OneWordScene::drawOverlaysBeneath() {
     if (!game.getClass || game.getClass->getOneWord().empty()) return;
-    eng::TextStyle style{std::string(languageRecord(game.language).textFace), 18, eng::kContentWidth,
-                         eng::TextAlign::Centre};
-    auto caption = game.display().text(view(), game.getClass->getOneWord(), style, eng::kContentWidth / 1.62f,
-                                       eng::kContentHeight / 2.4f);
+    const eng::TextStyle style{std::string(languageRecord(game.language).textFace), 18, eng::kContentWidth,
+                               eng::TextAlign::Centre};
+    auto caption =
+        game.display().text(view(), game.getClass->getOneWord(), style, kCaptionCentre.x, kCaptionCentre.y);
     caption->name = "oneWordCaption";
-    caption->setScale(1.4f);
+    caption->setScale(kCaptionScale);
+    shrinkToWidth(*caption, kCaptionRoom, kCaptionScale, kSmallestCaption);
 }
 
 void OneWordScene::buildPuzzle() {

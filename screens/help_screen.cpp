@@ -10,6 +10,7 @@ namespace game {
 namespace {
 
 const std::string kPageTurn = "music/snap.mp3";
+constexpr float kHintBelowBanner = 18;
 
 }  // namespace
 
@@ -26,7 +27,7 @@ HelpScreen::HelpScreen(Game& game) : game_(game) {
     panel_->alpha = 0.8f;
     eng::TextStyle style{std::string(languageRecord(game_.language).textFace), 16, kW,
                          eng::TextAlign::Centre};
-    hint_ = game_.display().text(view(), "", style, kW / 2, 18);
+    hint_ = game_.display().text(view(), "", style, kW / 2, kHintBelowBanner);
     hint_->name = "hintText";
     hint_->color = {238, 251, 255};
     getHelpMessage(1);
@@ -86,9 +87,8 @@ void HelpScreen::getHelpMessage(int page) {
 }
 
 void HelpScreen::infoPanelFunction(const std::string& text) {
-    panel_->y = 0;
     panel_->visible = true;
-    showWithinScreen(*hint_, text, languageRecord(game_.language).hintScale, 18);
+    showOnBanner(*panel_, 0, *hint_, text, languageRecord(game_.language).hintScale, kHintBelowBanner);
     hint_->alpha = 1;
 }
 

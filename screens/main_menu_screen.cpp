@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "core/hud.h"
 #include "core/rain.h"
+#include "core/text_fit.h"
 #include "languages/language_pack.h"
 #include "languages/language_record.h"
 #include "screens/outside_pages.h"
@@ -16,6 +17,30 @@ constexpr float kButtonX = kW / 2 + 25;
 // Where a caption is anchored on its side of the buttons.
 constexpr float kLeftCaptionX = kW / 1.3f - 20;
 constexpr float kRightCaptionX = 40;
+constexpr float kCaptionGap = 14;  // kept clear between a caption and its button
+constexpr float kSmallestCaption = 14;
+
+// Steps a caption's type down until it ends short of its button; its outer edge stays put.
+void fitBeside(eng::Text& caption, const eng::DisplayObject& button, bool right, float scale) {
+    const float outerEdge = right ? caption.x + caption.style().boxWidth * scale / 2
+                                  : caption.x - caption.style().boxWidth * scale / 2;
+    const float room = right ? outerEdge - (button.x + button.width() / 2 + kCaptionGap)
+                             : (button.x - button.width() / 2 - kCaptionGap) - outerEdge;
+    shrinkToWidth(caption, room, scale, kSmallestCaption);
+}
+
+// The captions stand in one column: each takes the type of the one that had to be set smallest.
+void oneSizeForAll(const std::vector<std::shared_ptr<eng::Text>>& captions) {
+    float smallest = 0;
+    for (const auto& caption : captions)
+        if (smallest == 0 || caption->style().fontSize < smallest) smallest = caption->style().fontSize;
+    for (const auto& caption : captions) {
+        if (caption->style().fontSize == smallest) continue;
+        eng::TextStyle style = caption->style();
+        style.fontSize = smallest;
+        caption->setStyle(style);
+    }
+}
 
 }  // namespace
 
@@ -67,28 +92,33 @@ void MainMenuScreen::saveData() {
 }
 
 void MainMenuScreen::getButton() {
+    std::vector<std::shared_ptr<eng::Text>> captions;
+    auto add = [&](const char* image, const char* key, float y, void (MainMenuScreen::*onRelease)()) {
+        if (auto caption = addMenuButton(image, key, y, onRelease)) captions.push_back(caption);
+    };
     if (game_.gamePlayed == "no")
-        addMenuButton("images/buttons/btnstart.png", "Start", kH / 2 + 55, &MainMenuScreen::startOrContinue);
+        add("images/buttons/btnstart.png", "Start", kH / 2 + 55, &MainMenuScreen::startOrContinue);
     else
-        addMenuButton("images/buttons/btncontinue.png", "Continue", kH / 2 + 55,
-                      &MainMenuScreen::startOrContinue);
-    addMenuButton("images/buttons/btnhelp.png", "Help", kH / 2 + 115, &MainMenuScreen::help);
-    addMenuButton("images/buttons/btnoptions.png", "Options", kH / 2 + 178, &MainMenuScreen::options);
+        add("images/buttons/btncontinue.png", "Continue", kH / 2 + 55, &MainMenuScreen::startOrContinue);
+    add("images/buttons/btnhelp.png", "Help", kH / 2 + 115, &MainMenuScreen::help);
+    add("images/buttons/btnoptions.png", "Options", kH / 2 + 178, &MainMenuScreen::options);
+    oneSizeForAll(captions);
     addOutsidePage("images/social/facebook.png", kW / 2 - 390, kCommunityPage);
     addOutsidePage("images/social/twitter.png", kW / 2 - 330, kNewsPage);
     addOutsidePage("images/social/youtube.png", kW / 2 - 270, kVideoPage);
 }
 
-void MainMenuScreen::addMenuButton(const std::string& image, const std::string& captionKey, float y,
-                                   void (MainMenuScreen::*onRelease)()) {
+std::shared_ptr<eng::Text> MainMenuScreen::addMenuButton(const std::string& image,
+                                                         const std::string& captionKey, float y,
+                                                         void (MainMenuScreen::*onRelease)()) {
     auto button =
         namedButton(game_, view(),
                     {.normal = image, .onRelease = [this, onRelease] { (this->*onRelease)(); }}, kButtonX, y);
     growIn(game_, button);
     // The reference language has no captions: its button images stand alone.
-    if (!game_.getClass) return;
+    if (!game_.getClass) return nullptr;
     auto caption = game_.pack().getButtons(captionKey);
-    if (!caption) return;
+    if (!caption) return nullptr;
     const LanguageRecord& record = languageRecord(game_.language);
     const bool right = record.menuCaptions == CaptionSide::RightOfButton;
     eng::TextStyle style{std::string(record.textFace), 24, kW,
@@ -96,7 +126,9 @@ void MainMenuScreen::addMenuButton(const std::string& image, const std::string& 
     auto text = game_.display().text(view(), *caption, style, right ? kRightCaptionX : kLeftCaptionX, y);
     text->name = captionKey + "Caption";
     text->color = {255, 255, 255};
+    fitBeside(*text, *button, right, record.captionScale);
     growIn(game_, text, record.captionScale);
+    return text;
 }
 
 void MainMenuScreen::addOutsidePage(const std::string& image, float x, std::string_view url) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/display.h"
 #include "engine/scene_manager.h"
@@ -36,8 +37,9 @@ public:
     void finishLight();
 
 private:
-    void addMenuButton(const std::string& image, const std::string& captionKey, float y,
-                       void (MainMenuScreen::*onRelease)());
+    // The button, and beside it its caption in a translation (returned, fitted to its room).
+    std::shared_ptr<eng::Text> addMenuButton(const std::string& image, const std::string& captionKey, float y,
+                                             void (MainMenuScreen::*onRelease)());
     void addOutsidePage(const std::string& image, float x, std::string_view url);
     void startOrContinue();
     void help();

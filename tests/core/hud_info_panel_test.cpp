@@ -25,6 +25,26 @@ TEST_F(HudTest, ANormalTextHidesAfter5000AndANewOneStartsTheTimeAgain) {
     EXPECT_FALSE(e().stage.hasGlobalTap("closeItemTopPanel"));
 }
 
+// A text of many lines takes more of the banner; the next short one finds it as the first did.
+TEST_F(HudTest, ALongTextGrowsTheBannerDownwardsAndAShortOneAfterItDoesNot) {
+    startGame();
+    std::string longText;
+    for (int i = 0; i < 40; ++i) longText += "many words ";
+    longText += "end";
+    hud().infoPanelFunction(longText);
+    auto panel = shown("toppanel");
+    ASSERT_TRUE(panel);
+    const float textBottom =
+        infoText().y + infoText().size().h * infoText().yScale * (1 - infoText().anchorY);
+    EXPECT_GT(panel->y + panel->height() * panel->yScale / 2, textBottom);
+    EXPECT_GE(infoText().y - infoText().size().h * infoText().yScale * infoText().anchorY, 0);
+
+    hud().infoPanelFunction("short");
+    EXPECT_EQ(panel->y, 0);
+    EXPECT_EQ(panel->yScale, 1);
+    EXPECT_EQ(infoText().y, 18);
+}
+
 TEST_F(HudTest, AFreeTapClosesANormalTextAndATakenTapDoesNot) {
     startGame();
     auto thing = e().display.rect(e().stage.screenLayer(), 400, 200, 60, 60);

@@ -2,6 +2,7 @@
 
 #include "core/audio_channels.h"
 #include "languages/language_pack.h"
+#include "languages/language_record.h"
 #include "screens/help_screen.h"
 #include "screens/story_screen.h"
 #include "tests/screens/screens_fixture.h"
@@ -124,19 +125,23 @@ TEST_F(HelpTest, TheArrowsTurnThePagesAndShowTheirHints) {
     EXPECT_EQ(engine().audio.pathOn(AudioChannels::kEffects), "music/snap.mp3");
 }
 
-TEST_F(HelpTest, HintsAreScaledForArabicAndThaiOnly) {
-    for (const char* language : {"english", "arabic", "thai", "russian"}) {
+TEST_F(HelpTest, HintsAreScaledAsTheLanguageSaysAndStandOnTheBanner) {
+    for (const char* language : {"english", "arabic", "thai", "russian", "chinese"}) {
+        SCOPED_TRACE(language);
         setSettings("yes", "yes", language);
         show("help");
         auto text = std::dynamic_pointer_cast<eng::Text>(find("hintText"));
-        ASSERT_TRUE(text);
-        bool scaled = language == std::string("arabic") || language == std::string("thai");
-        EXPECT_FLOAT_EQ(text->xScale, scaled ? 1.4f : 1.0f) << language;
+        auto banner = find("toppanel");
+        ASSERT_TRUE(text && banner);
+        EXPECT_FLOAT_EQ(text->xScale, game::languageRecord(language).hintScale);
         EXPECT_EQ(text->text(), expectedHint(1));
-        // At y 18, unless its lines would then begin above the screen.
-        float halfHeight = text->size().h * text->yScale / 2;
-        EXPECT_FLOAT_EQ(text->y, std::max(18.0f, halfHeight)) << language;
-        EXPECT_LE(text->size().w * text->xScale, 856.0f) << language;
+        // Its first line a little under the screen's top edge, its last above the banner's border.
+        const float height = text->size().h * text->yScale;
+        const float top = text->y - height * text->anchorY;
+        EXPECT_GE(top, 0);
+        EXPECT_LE(top, 18);
+        EXPECT_LE(top + height, banner->y + banner->height() * banner->yScale / 2 - 4);
+        EXPECT_LE(text->size().w * text->xScale, 856.0f - 2 * 20);
     }
 }
 
