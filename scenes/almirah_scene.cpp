@@ -18,27 +18,26 @@ AlmirahScene::AlmirahScene(Game& game)
                               .place = &LanguagePack::langDinningScene,
                               .tokens = {{"bonsytree", "bontreescene"}},
                               .hiddenNames = {"Flashlight"},
+                              .pictures = {{.statusKey = "almirahscene",
+                                            .image = kOpenAlmirah,
+                                            .x = 515,
+                                            .y = 258,
+                                            .layer = PictureLayer::OverRows,
+                                            .reveals = "Flashlight"}},
                               .hotspotTakesTap = true,
                               .hotspotClosesInventory = false,
                           }) {}
 
-void AlmirahScene::drawOverRows() {
-    if (statusOf("almirahscene") != "completed") return;
-    addImage(kOpenAlmirah, 515, 258);
-    showOnTop("Flashlight");
-    if (game.hud) game.hud->setCallVal("");
-}
-
 bool AlmirahScene::useItem(const std::string& item, StageObject& target) {
     if (item != "Silver Key" || target.name != "Locked Almirah") return false;
-    if (game.hud) game.hud->deleteInventory(item);
+    deleteInventory(item);
     deleteRow("Locked Almirah");
     target.visible = false;
     addImage(kOpenAlmirah, 515, 258);
     sound("music/cabinopen.mp3");
     showOnTop("Flashlight");
     showSuccess("Dinning Room Almirah Opened");
-    if (game.hud) game.hud->setCallVal("");
+    setCallVal("");
     gameSaveData("almirahscene");
     return true;
 }

@@ -43,7 +43,7 @@ void AncientPuzzleScene::getSymbols() {
 }
 
 void AncientPuzzleScene::flipPiece(int k) {
-    bool haveClue = game.hud ? game.hud->getBook(kClue) : !game.store->isBook(kClue).empty();
+    bool haveClue = inDiary(kClue);
     if (!haveClue) {
         sound("music/beep.mp3");
         showSuccess("Buttons Locked");

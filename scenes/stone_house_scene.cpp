@@ -19,8 +19,8 @@ StoneHouseScene::StoneHouseScene(Game& game)
                           }) {}
 
 // The open door (first) lies hidden under the closed one while that stands second.
-bool StoneHouseScene::hideRow(const std::vector<StageItem>& rows, size_t position) const {
-    return position == 1 && rows.size() >= 2 && rows[1].objectName == "Close Door";
+bool StoneHouseScene::hideRow(const std::vector<StageRow>& rows, size_t position) const {
+    return position == 1 && rows.size() >= 2 && rows[1].name == "Close Door";
 }
 
 // The open door lies above every row but the last one stored.
