@@ -1,7 +1,5 @@
 #include "scenes/almirah_scene.h"
 
-#include "core/hud.h"
-
 namespace game {
 namespace {
 
@@ -45,9 +43,7 @@ bool AlmirahScene::useItem(const std::string& item, StageObject& target) {
 // With the flashlight taken the almirah has nothing more to offer.
 void AlmirahScene::afterPickUp(const std::string& name) {
     if (name != "Flashlight") return;
-    auto box = game.boxes.open("dinningtorch");
-    box.store("torch", "Yes");
-    box.save();
+    markTaken("dinningtorch", "torch");
     deleteRow("dinningscene", "Almirah");
     deleteRow("Locked Almirah");
     deleteRow("Window");

@@ -2,9 +2,6 @@
 
 #include <string>
 
-#include "core/hud.h"
-#include "core/state_store.h"
-
 namespace game {
 namespace {
 

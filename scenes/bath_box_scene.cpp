@@ -1,9 +1,5 @@
 #include "scenes/bath_box_scene.h"
 
-#include "core/box_catalogue.h"
-#include "core/hud.h"
-#include "core/state_store.h"
-
 namespace game {
 namespace {
 
@@ -86,7 +82,7 @@ bool BathBoxScene::changeRods(int rod) {
 void BathBoxScene::afterPickUp(const std::string& name) {
     if (name != "Silver Key") return;
     deleteRow("bathroomscene", "Box");
-    writeBox(game.boxes, "bathroomkey", {{"key", "Yes"}});
+    markTaken("bathroomkey", "key");
 }
 
 }  // namespace game

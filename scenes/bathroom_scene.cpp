@@ -1,7 +1,5 @@
 #include "scenes/bathroom_scene.h"
 
-#include "core/box_catalogue.h"
-
 namespace game {
 
 BathroomScene::BathroomScene(Game& game)

@@ -1,8 +1,5 @@
 #include "scenes/bedroom_closeups.h"
 
-#include "core/hud.h"
-#include "core/state_store.h"
-
 namespace game {
 namespace {
 

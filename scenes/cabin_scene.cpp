@@ -1,8 +1,5 @@
 #include "scenes/cabin_scene.h"
 
-#include "core/hud.h"
-#include "core/state_store.h"
-
 namespace game {
 namespace {
 

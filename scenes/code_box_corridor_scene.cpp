@@ -1,8 +1,5 @@
 #include "scenes/code_box_corridor_scene.h"
 
-#include "core/hud.h"
-#include "core/state_store.h"
-
 namespace game {
 namespace {
 

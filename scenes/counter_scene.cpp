@@ -29,9 +29,7 @@ bool CounterScene::useItem(const std::string& item, StageObject& target) {
         hud.caseInventory("Bucket");
     });
     showSuccess("Bucket Fixed");
-    auto box = game.boxes.open("kitchenbucket");
-    box.store("bucket", "Yes");
-    box.save();
+    markTaken("kitchenbucket", "bucket");
     setCallVal("");
     return true;
 }
@@ -39,9 +37,7 @@ bool CounterScene::useItem(const std::string& item, StageObject& target) {
 // The vegetables stay on the counter for this visit and are gone on the next.
 void CounterScene::afterPickUp(const std::string& name) {
     if (name != "Sharp Knife") return;
-    auto box = game.boxes.open("kitchenknife");
-    box.store("knife", "Yes");
-    box.save();
+    markTaken("kitchenknife", "knife");
     deleteRow("Vegetables");
 }
 

@@ -1,7 +1,5 @@
 #include "scenes/hollow_tree_scene.h"
 
-#include "core/hud.h"
-
 namespace game {
 
 HollowTreeScene::HollowTreeScene(Game& game)

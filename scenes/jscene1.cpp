@@ -1,8 +1,5 @@
 #include "scenes/jscene1.h"
 
-#include "core/hud.h"
-#include "core/state_store.h"
-
 namespace game {
 
 Jscene1::Jscene1(Game& game)

@@ -1,7 +1,5 @@
 #include "scenes/left_corridor_scene.h"
 
-#include "core/hud.h"
-
 namespace game {
 
 LeftCorridorScene::LeftCorridorScene(Game& game)

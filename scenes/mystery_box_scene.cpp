@@ -1,8 +1,5 @@
 #include "scenes/mystery_box_scene.h"
 
-#include "core/hud.h"
-#include "core/state_store.h"
-
 namespace game {
 
 MysteryBoxScene::MysteryBoxScene(Game& game)

@@ -1,7 +1,5 @@
 #include "scenes/rock_jungle_scene.h"
 
-#include "core/hud.h"
-
 namespace game {
 
 RockJungleScene::RockJungleScene(Game& game)

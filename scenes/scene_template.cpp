@@ -363,6 +363,10 @@ void SceneTemplate::gameSaveData(const std::string& key, Progress word) const {
     writeProgress(*game.store, key, word);
 }
 
+void SceneTemplate::markTaken(const std::string& box, const std::string& key) const {
+    writeBox(game.boxes, box, {{key, std::string(yesNo(true))}});
+}
+
 bool SceneTemplate::inDiary(const std::string& entry) const {
     return game.store && !game.store->isBook(entry).empty();
 }

@@ -106,6 +106,8 @@ protected:
     // The newest status word of a key.
     Progress statusOf(const std::string& key) const;
     void gameSaveData(const std::string& key, Progress word = Progress::Completed) const;
+    // The box of an item that lies in a picture (ScenePicture::untilTaken...) says it was taken.
+    void markTaken(const std::string& box, const std::string& key) const;
     // Whether the diary holds a clue (the puzzles answer only once it does).
     bool inDiary(const std::string& entry) const;
     void sound(const std::string& path, double volume = 0.4) const;

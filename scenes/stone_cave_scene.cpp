@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/hud.h"
 #include "core/state_store.h"
 
 namespace game {

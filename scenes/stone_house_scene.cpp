@@ -1,7 +1,5 @@
 #include "scenes/stone_house_scene.h"
 
-#include "core/state_store.h"
-
 namespace game {
 
 StoneHouseScene::StoneHouseScene(Game& game)

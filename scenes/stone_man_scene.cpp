@@ -1,6 +1,5 @@
 #include "scenes/stone_man_scene.h"
 
-#include "core/hud.h"
 #include "core/state_store.h"
 
 namespace game {

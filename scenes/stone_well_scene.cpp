@@ -1,7 +1,5 @@
 #include "scenes/stone_well_scene.h"
 
-#include "core/hud.h"
-
 namespace game {
 namespace {
 

@@ -1,7 +1,5 @@
 #include "scenes/store_closeups.h"
 
-#include "core/hud.h"
-
 namespace game {
 
 ItemBoxScene::ItemBoxScene(Game& game, ItemBox box)

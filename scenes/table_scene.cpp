@@ -1,7 +1,5 @@
 #include "scenes/table_scene.h"
 
-#include "core/hud.h"
-
 namespace game {
 namespace {
 

@@ -1,8 +1,6 @@
 #include "scenes/wall_box_scene.h"
 
 #include "core/box_catalogue.h"
-#include "core/hud.h"
-#include "core/state_store.h"
 
 namespace game {
 namespace {
