@@ -3,6 +3,7 @@
 #include "core/box_catalogue.h"
 #include "core/hud.h"
 #include "core/state_store.h"
+#include "engine/engine.h"
 
 namespace game {
 
@@ -47,6 +48,22 @@ void Game::callErrors() {
 
 bool Game::changeScreen(const std::string& module, eng::Effect effect) {
     return engine.scenes.show(module, effect);
+}
+
+eng::Display& Game::display() {
+    return engine.display;
+}
+eng::Timers& Game::timers() {
+    return engine.timers;
+}
+eng::Tweens& Game::tweens() {
+    return engine.tweens;
+}
+eng::Log& Game::log() {
+    return engine.log;
+}
+eng::Random& Game::random() {
+    return engine.random;
 }
 
 }  // namespace game

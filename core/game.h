@@ -5,9 +5,19 @@
 #include "core/audio_channels.h"
 #include "core/rain.h"
 #include "core/touch_guard.h"
-#include "engine/engine.h"
+#include "engine/scene_manager.h"
 #include "engine/settings_box.h"
+#include "engine/timers.h"
 #include "languages/language_registry.h"
+
+namespace eng {
+class Display;
+class Engine;
+class Log;
+class Random;
+class Timers;
+class Tweens;
+}  // namespace eng
 
 namespace game {
 
@@ -59,11 +69,11 @@ public:
     // Asks for a screen; true when the scene manager took the change.
     bool changeScreen(const std::string& module, eng::Effect effect = eng::Effect::CrossFade);
 
-    eng::Display& display() { return engine.display; }
-    eng::Timers& timers() { return engine.timers; }
-    eng::Tweens& tweens() { return engine.tweens; }
-    eng::Log& log() { return engine.log; }
-    eng::Random& random() { return engine.random; }
+    eng::Display& display();
+    eng::Timers& timers();
+    eng::Tweens& tweens();
+    eng::Log& log();
+    eng::Random& random();
     const LanguagePack& pack() const { return *getClass; }
 };
 

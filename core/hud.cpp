@@ -2,6 +2,9 @@
 
 #include "core/game.h"
 #include "core/state_store.h"
+#include "engine/display_factory.h"
+#include "engine/engine.h"
+#include "engine/tweens.h"
 
 namespace game {
 

@@ -4,6 +4,8 @@
 
 #include "core/game.h"
 #include "core/hud_lifeline.h"
+#include "engine/display_factory.h"
+#include "engine/engine.h"
 
 namespace game {
 

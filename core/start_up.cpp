@@ -1,6 +1,10 @@
 #include "core/start_up.h"
 
 #include "core/state_store.h"
+#include "engine/display_factory.h"
+#include "engine/easing.h"
+#include "engine/engine.h"
+#include "engine/tweens.h"
 
 namespace game {
 

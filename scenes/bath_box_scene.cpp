@@ -1,5 +1,7 @@
 #include "scenes/bath_box_scene.h"
 
+#include "engine/button.h"
+
 namespace game {
 namespace {
 

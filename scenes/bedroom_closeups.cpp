@@ -1,5 +1,9 @@
 #include "scenes/bedroom_closeups.h"
 
+#include "engine/button.h"
+#include "engine/easing.h"
+#include "engine/tweens.h"
+
 namespace game {
 namespace {
 

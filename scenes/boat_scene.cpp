@@ -2,6 +2,9 @@
 
 #include "core/hud.h"
 #include "core/state_store.h"
+#include "engine/easing.h"
+#include "engine/engine.h"
+#include "engine/tweens.h"
 
 namespace game {
 namespace {

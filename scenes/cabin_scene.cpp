@@ -1,5 +1,7 @@
 #include "scenes/cabin_scene.h"
 
+#include "engine/display_factory.h"
+
 namespace game {
 namespace {
 

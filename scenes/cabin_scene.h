@@ -5,6 +5,10 @@
 #include "scenes/cabin_pattern_rules.h"
 #include "scenes/scene_template.h"
 
+namespace eng {
+class Button;
+}
+
 namespace game {
 
 // The hall cabin, shut by a pattern of six toggle buttons. With "Cabin Code" in the diary the

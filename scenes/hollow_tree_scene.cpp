@@ -1,5 +1,7 @@
 #include "scenes/hollow_tree_scene.h"
 
+#include "engine/button.h"
+
 namespace game {
 
 HollowTreeScene::HollowTreeScene(Game& game)

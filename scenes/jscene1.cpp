@@ -1,5 +1,9 @@
 #include "scenes/jscene1.h"
 
+#include "engine/display_factory.h"
+#include "engine/random.h"
+#include "engine/tweens.h"
+
 namespace game {
 
 Jscene1::Jscene1(Game& game)

@@ -5,6 +5,8 @@
 
 #include "core/hud.h"
 #include "core/state_store.h"
+#include "engine/display_factory.h"
+#include "engine/engine.h"
 
 namespace game {
 namespace {

@@ -1,5 +1,7 @@
 #include "scenes/rock_jungle_scene.h"
 
+#include "engine/button.h"
+
 namespace game {
 
 RockJungleScene::RockJungleScene(Game& game)

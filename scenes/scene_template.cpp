@@ -5,6 +5,10 @@
 #include "core/box_catalogue.h"
 #include "core/hud.h"
 #include "core/state_store.h"
+#include "engine/display_factory.h"
+#include "engine/easing.h"
+#include "engine/engine.h"
+#include "engine/tweens.h"
 
 namespace game {
 namespace {

@@ -10,6 +10,10 @@
 #include "engine/scene_manager.h"
 #include "scenes/scene_setup.h"
 
+namespace eng {
+class Button;
+}
+
 namespace game {
 
 // A stage item is an image built from one stage row; `row` gives the row it was built from.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/state_store.h"
+#include "engine/engine.h"
 
 namespace game {
 namespace {

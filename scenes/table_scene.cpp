@@ -1,5 +1,8 @@
 #include "scenes/table_scene.h"
 
+#include "engine/easing.h"
+#include "engine/tweens.h"
+
 namespace game {
 namespace {
 

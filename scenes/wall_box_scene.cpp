@@ -1,6 +1,7 @@
 #include "scenes/wall_box_scene.h"
 
 #include "core/box_catalogue.h"
+#include "engine/display_factory.h"
 
 namespace game {
 namespace {

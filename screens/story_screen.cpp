@@ -5,6 +5,10 @@
 #include <string_view>
 
 #include "core/game.h"
+#include "engine/display_factory.h"
+#include "engine/easing.h"
+#include "engine/engine.h"
+#include "engine/tweens.h"
 #include "languages/language_pack.h"
 
 namespace game {
