@@ -4,12 +4,14 @@
 #include "core/hud.h"
 #include "core/state_store.h"
 #include "engine/engine.h"
+#include "engine/settings_box.h"
 
 namespace game {
 
 Game::Game(eng::Engine& e)
     : engine(e),
-      boxes(e.config.documentsDir, boxCatalogue(), e.log),
+      ownedBoxes_(std::make_unique<eng::BoxStore>(e.config.documentsDir, boxCatalogue(), e.log)),
+      boxes(*ownedBoxes_),
       store(std::make_unique<StateStore>(e.config.documentsDir, boxes, e.log)),
       audio(e.audio, boxes),
       guard(e.display, e.log) {

@@ -6,11 +6,11 @@
 #include "core/rain.h"
 #include "core/touch_guard.h"
 #include "engine/scene_manager.h"
-#include "engine/settings_box.h"
 #include "engine/timers.h"
 #include "languages/language_registry.h"
 
 namespace eng {
+class BoxStore;
 class Display;
 class Engine;
 class Log;
@@ -38,7 +38,14 @@ public:
     Game& operator=(const Game&) = delete;
 
     eng::Engine& engine;
-    eng::BoxStore boxes;
+
+private:
+    // Held apart so that this header names the store without its file paths; `boxes` is the one
+    // way to it.
+    std::unique_ptr<eng::BoxStore> ownedBoxes_;
+
+public:
+    eng::BoxStore& boxes;
     std::unique_ptr<StateStore> store;  // opened by start-up
     AudioChannels audio;
     TouchGuard guard;

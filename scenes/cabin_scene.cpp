@@ -1,6 +1,7 @@
 #include "scenes/cabin_scene.h"
 
 #include "engine/display_factory.h"
+#include "engine/settings_box.h"
 
 namespace game {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/display_factory.h"
 #include "engine/random.h"
+#include "engine/settings_box.h"
 #include "engine/tweens.h"
 
 namespace game {

@@ -8,6 +8,7 @@
 #include "engine/display_factory.h"
 #include "engine/easing.h"
 #include "engine/engine.h"
+#include "engine/settings_box.h"
 #include "engine/tweens.h"
 
 namespace game {

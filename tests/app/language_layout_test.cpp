@@ -10,6 +10,7 @@
 #include "core/hud.h"
 #include "engine/sdl/offscreen_canvas.h"
 #include "engine/sdl/sdl_text_metrics.h"
+#include "engine/settings_box.h"
 #include "languages/language_registry.h"
 #include "tests/languages/pack_conformance.h"
 #include "tools/driver/script_runner.h"
