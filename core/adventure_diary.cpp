@@ -3,6 +3,9 @@
 #include "core/game.h"
 #include "core/hud_lifeline.h"
 #include "core/state_store.h"
+#include "engine/display_factory.h"
+#include "engine/easing.h"
+#include "engine/tweens.h"
 
 namespace game {
 

@@ -1,5 +1,8 @@
 #include "core/audio_channels.h"
 
+#include "engine/audio.h"
+#include "engine/settings_box.h"
+
 namespace game {
 
 AudioChannels::AudioChannels(eng::Audio& audio, const eng::BoxStore& boxes) : audio_(audio), boxes_(boxes) {

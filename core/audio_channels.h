@@ -2,8 +2,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/audio.h"
-#include "engine/settings_box.h"
+namespace eng {
+class Audio;
+class BoxStore;
+}  // namespace eng
 
 namespace game {
 

@@ -3,12 +3,15 @@
 #include "core/box_catalogue.h"
 #include "core/hud.h"
 #include "core/state_store.h"
+#include "engine/engine.h"
+#include "engine/settings_box.h"
 
 namespace game {
 
 Game::Game(eng::Engine& e)
     : engine(e),
-      boxes(e.config.documentsDir, boxCatalogue(), e.log),
+      ownedBoxes_(std::make_unique<eng::BoxStore>(e.config.documentsDir, boxCatalogue(), e.log)),
+      boxes(*ownedBoxes_),
       store(std::make_unique<StateStore>(e.config.documentsDir, boxes, e.log)),
       audio(e.audio, boxes),
       guard(e.display, e.log) {
@@ -47,6 +50,22 @@ void Game::callErrors() {
 
 bool Game::changeScreen(const std::string& module, eng::Effect effect) {
     return engine.scenes.show(module, effect);
+}
+
+eng::Display& Game::display() {
+    return engine.display;
+}
+eng::Timers& Game::timers() {
+    return engine.timers;
+}
+eng::Tweens& Game::tweens() {
+    return engine.tweens;
+}
+eng::Log& Game::log() {
+    return engine.log;
+}
+eng::Random& Game::random() {
+    return engine.random;
 }
 
 }  // namespace game

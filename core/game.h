@@ -5,15 +5,28 @@
 #include "core/audio_channels.h"
 #include "core/rain.h"
 #include "core/touch_guard.h"
-#include "engine/engine.h"
-#include "engine/settings_box.h"
+#include "engine/scene_manager.h"
+#include "engine/timers.h"
 #include "languages/language_registry.h"
+
+namespace eng {
+class BoxStore;
+class Display;
+class Engine;
+class Log;
+class Random;
+class Timers;
+class Tweens;
+}  // namespace eng
 
 namespace game {
 
 class StateStore;
 class LanguagePack;
 class Hud;
+
+// The info panel's mode: the ending shows its texts lower and keeps them up.
+enum class InfoPanelMode { Normal, Ending };
 
 // The one context of a running game: the services and what the game calls its globals, under
 // their own names. Modules get it by reference; a test builds a fresh one on a temporary folder.
@@ -25,7 +38,14 @@ public:
     Game& operator=(const Game&) = delete;
 
     eng::Engine& engine;
-    eng::BoxStore boxes;
+
+private:
+    // Held apart so that this header names the store without its file paths; `boxes` is the one
+    // way to it.
+    std::unique_ptr<eng::BoxStore> ownedBoxes_;
+
+public:
+    eng::BoxStore& boxes;
     std::unique_ptr<StateStore> store;  // opened by start-up
     AudioChannels audio;
     TouchGuard guard;
@@ -41,8 +61,8 @@ public:
     std::string gamePlayed;  // "yes" once a game has been started, "no" for a fresh world
     std::string gotoScene;   // the room that Continue and the memory map return to
     std::string status;      // the progress word saved with it
-    std::string message;     // the info panel's ending mode
-    bool myending = false;   // the credits come after the ending
+    InfoPanelMode message = InfoPanelMode::Normal;
+    bool myending = false;  // the credits come after the ending
     eng::TimerId thunderTimer = 0;
     std::string whichClock;   // "Left" or "Right": the hall clock being looked at
     bool cabinOpen = false;   // the colour code lock just opened the store room's long cabin
@@ -56,11 +76,11 @@ public:
     // Asks for a screen; true when the scene manager took the change.
     bool changeScreen(const std::string& module, eng::Effect effect = eng::Effect::CrossFade);
 
-    eng::Display& display() { return engine.display; }
-    eng::Timers& timers() { return engine.timers; }
-    eng::Tweens& tweens() { return engine.tweens; }
-    eng::Log& log() { return engine.log; }
-    eng::Random& random() { return engine.random; }
+    eng::Display& display();
+    eng::Timers& timers();
+    eng::Tweens& tweens();
+    eng::Log& log();
+    eng::Random& random();
     const LanguagePack& pack() const { return *getClass; }
 };
 

@@ -2,6 +2,9 @@
 
 #include "core/game.h"
 #include "core/state_store.h"
+#include "engine/display_factory.h"
+#include "engine/engine.h"
+#include "engine/tweens.h"
 
 namespace game {
 
@@ -396,6 +399,10 @@ void addChest(Game& game) {
     // The old HUD goes first, with its listeners and timers, so none of them can touch the new one.
     game.hud.reset();
     game.hud = std::make_unique<Hud>(game);
+}
+
+void withHud(Game& game, const std::function<void(Hud&)>& step) {
+    if (game.hud) step(*game.hud);
 }
 
 }  // namespace game

@@ -5,6 +5,8 @@
 
 #include "core/game.h"
 #include "core/hud_lifeline.h"
+#include "engine/display_factory.h"
+#include "engine/engine.h"
 #include "languages/language_record.h"
 
 namespace game {
@@ -91,7 +93,7 @@ void InfoPanel::build(eng::Group& parent) {
 }
 
 bool InfoPanel::endingMode() const {
-    return game_.message == "true";
+    return game_.message == InfoPanelMode::Ending;
 }
 
 float InfoPanel::textScale() const {

@@ -19,7 +19,7 @@ void showOnBanner(eng::Image& banner, float bannerY, eng::Text& text, const std:
                   float textBelowBanner);
 
 // The text panel at the top of the screen. A normal-mode text closes itself on the next tap that
-// no object takes, or after 5000 ms. While the global `message` is "true" (the ending) a text
+// no object takes, or after 5000 ms. While the global `message` is in its ending mode a text
 // stands 200 units lower, registers no tap-to-close listener and stays until it is replaced or
 // reset, unless a normal-mode text was still open when it came (then it closes like one).
 class InfoPanel {

@@ -4,6 +4,9 @@
 
 #include "core/game.h"
 #include "core/state_store.h"
+#include "engine/display_factory.h"
+#include "engine/easing.h"
+#include "engine/tweens.h"
 #include "languages/language_pack.h"
 
 namespace game {

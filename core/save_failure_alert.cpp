@@ -4,6 +4,8 @@
 
 #include "core/game.h"
 #include "core/state_store.h"
+#include "engine/engine.h"
+#include "engine/settings_box.h"
 #include "languages/language_pack.h"
 
 namespace game {

@@ -2,6 +2,11 @@
 
 #include "core/save_failure_alert.h"
 #include "core/state_store.h"
+#include "engine/display_factory.h"
+#include "engine/easing.h"
+#include "engine/engine.h"
+#include "engine/settings_box.h"
+#include "engine/tweens.h"
 
 namespace game {
 

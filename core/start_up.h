@@ -3,6 +3,10 @@
 
 #include "core/game.h"
 
+namespace eng {
+class Button;
+}
+
 namespace game {
 
 // The program's first steps: opens the store, starts the menu music, loads the language, then

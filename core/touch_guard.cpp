@@ -1,5 +1,8 @@
 #include "core/touch_guard.h"
 
+#include "engine/display_factory.h"
+#include "engine/log.h"
+
 namespace game {
 
 std::shared_ptr<eng::Group> TouchGuard::addProtection() {

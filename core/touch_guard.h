@@ -1,8 +1,12 @@
 #pragma once
 #include <memory>
 
-#include "engine/display_factory.h"
-#include "engine/log.h"
+#include "engine/display.h"
+
+namespace eng {
+class Display;
+class Log;
+}  // namespace eng
 
 namespace game {
 

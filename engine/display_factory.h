@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets.h"
 #include "engine/button.h"
 #include "engine/display.h"
-#include "engine/errors.h"
 
 namespace eng {
 
+class AssetLibrary;
+class ErrorDispatcher;
 class Stage;
 
 // Makes display objects and puts them into a group. Positions are centres, except where a

@@ -1,5 +1,4 @@
 #pragma once
-#include <cmath>
 
 namespace eng {
 
@@ -24,18 +23,14 @@ struct Color {
 struct Transform {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
-    static Transform of(float x, float y, float rotationDeg, float sx, float sy) {
-        float r = rotationDeg * 3.14159265358979f / 180.0f;
-        float cs = std::cos(r), sn = std::sin(r);
-        return {cs * sx, sn * sx, -sn * sy, cs * sy, x, y};
-    }
+    static Transform of(float x, float y, float rotationDeg, float sx, float sy);
     Transform then(const Transform& inner) const {  // this * inner
         return {a * inner.a + c * inner.b,        b * inner.a + d * inner.b,
                 a * inner.c + c * inner.d,        b * inner.c + d * inner.d,
                 a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
     }
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-    bool invertible() const { return std::fabs(a * d - b * c) > 1e-9f; }
+    bool invertible() const;
     Point applyInverse(Point p) const {
         float det = a * d - b * c;
         float x = p.x - tx, y = p.y - ty;

@@ -2,6 +2,8 @@
 
 #include "engine/geometry.h"
 #include "engine/stage.h"
+#include "engine/timers.h"
+#include "engine/tweens.h"
 
 namespace eng {
 

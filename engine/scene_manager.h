@@ -5,12 +5,13 @@
 #include <string>
 
 #include "engine/display.h"
-#include "engine/timers.h"
-#include "engine/tweens.h"
 
 namespace eng {
 
+class ErrorDispatcher;
 class Stage;
+class Timers;
+class Tweens;
 
 // One visit to a screen. Built fresh for every visit; its group is the screen's display group.
 // Delayed steps that must still run after the visit (texts, sounds, saved progress) keep the

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/random.h"
+
 namespace game {
 namespace {
 

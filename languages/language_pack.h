@@ -3,8 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "engine/random.h"
 #include "languages/pack_data.h"
+
+namespace eng {
+class Random;
+}
 
 namespace game {
 

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "core/hud.h"
-#include "core/state_store.h"
+#include "engine/engine.h"
 
 namespace game {
 namespace {
@@ -43,7 +42,7 @@ void AncientPuzzleScene::getSymbols() {
 }
 
 void AncientPuzzleScene::flipPiece(int k) {
-    bool haveClue = game.hud ? game.hud->getBook(kClue) : !game.store->isBook(kClue).empty();
+    bool haveClue = inDiary(kClue);
     if (!haveClue) {
         sound("music/beep.mp3");
         showSuccess("Buttons Locked");

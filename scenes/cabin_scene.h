@@ -5,6 +5,10 @@
 #include "scenes/cabin_pattern_rules.h"
 #include "scenes/scene_template.h"
 
+namespace eng {
+class Button;
+}
+
 namespace game {
 
 // The hall cabin, shut by a pattern of six toggle buttons. With "Cabin Code" in the diary the
@@ -15,7 +19,7 @@ public:
     explicit CabinScene(Game& game);
 
 private:
-    bool hideRow(const std::vector<StageItem>& rows, size_t position) const override;
+    bool hideRow(const std::vector<StageRow>& rows, size_t position) const override;
     void drawOverlaysAbove() override;
     void onUnmappedToken(const std::string& token, StageObject& hotspot) override;
     void afterPickUp(const std::string& name) override;

@@ -5,6 +5,10 @@
 
 #include "scenes/scene_template.h"
 
+namespace eng {
+class Button;
+}
+
 namespace game {
 
 // The front door seen close: the code box opens the keypad; "805" with the house number in the

@@ -6,6 +6,8 @@
 #include "core/hud.h"
 #include "core/state_store.h"
 #include "core/text_fit.h"
+#include "engine/display_factory.h"
+#include "engine/engine.h"
 #include "languages/language_record.h"
 
 namespace game {
@@ -192,8 +194,10 @@ void OneWordScene::wordSolved() {
 }
 
 void OneWordScene::wrongWord() {
-    if (game.hud && game.getClass)
-        game.hud->infoPanelFunction(game.getClass->errorMessagesForOneWord(game.random()));
+    if (game.getClass)
+        withHud(game, [this](Hud& hud) {
+            hud.infoPanelFunction(game.getClass->errorMessagesForOneWord(game.random()));
+        });
     game.engine.device().vibrate();
     sound("music/beep.mp3");
 }
@@ -205,10 +209,10 @@ void OneWordScene::openStoneHouse() {
 }
 
 void OneWordScene::restartLevel() {
-    if (game.hud) {
-        game.hud->closeItemTopPanel();
-        game.hud->closeInventory();
-    }
+    withHud(game, [](Hud& hud) {
+        hud.closeItemTopPanel();
+        hud.closeInventory();
+    });
     leaveTo("onewordscene", eng::Effect::None);
 }
 

@@ -1,6 +1,6 @@
 #include "scenes/rock_jungle_scene.h"
 
-#include "core/hud.h"
+#include "engine/button.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ RockJungleScene::RockJungleScene(Game& game)
 bool RockJungleScene::useItem(const std::string& used, StageObject& target) {
     if (used != "Paint Brush" || target.name != "Dirt") return false;
     if (backBtnImg) backBtnImg->visible = false;
-    if (game.hud) game.hud->deleteInventory(used);
+    deleteInventory(used);
     // The painting is all the rock holds: once it is copied the well jungle no longer leads here.
     captureClue(target, "Bathroom Rods", "images/adventurebook/bathroomrods.png",
                 {{"welljunglescene", "Rock"}});

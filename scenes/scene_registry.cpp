@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "engine/engine.h"
 #include "scenes/almirah_scene.h"
 #include "scenes/ancient_puzzle_scene.h"
 #include "scenes/backyard_scene.h"

@@ -6,6 +6,10 @@
 #include "scenes/colour_code_rules.h"
 #include "scenes/scene_template.h"
 
+namespace eng {
+class Button;
+}
+
 namespace game {
 
 // The store room's Wall Box: a panel tied with string that the Sharp Knife cuts, a code panel of
@@ -23,7 +27,6 @@ private:
     void removeColorPanel();
     void addCabinButton();
     void pressCabinButton();
-    bool haveClue() const;
     void saveDigits() const;
 
     std::optional<ColourCodeRules> code_;

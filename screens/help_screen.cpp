@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/info_panel.h"
+#include "engine/display_factory.h"
 #include "languages/language_pack.h"
 #include "languages/language_record.h"
 #include "screens/screen_kit.h"

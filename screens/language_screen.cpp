@@ -2,6 +2,7 @@
 
 #include "core/box_catalogue.h"
 #include "core/game.h"
+#include "engine/display_factory.h"
 #include "languages/language_record.h"
 #include "screens/screen_kit.h"
 

@@ -5,6 +5,11 @@
 #include "core/hud.h"
 #include "core/rain.h"
 #include "core/text_fit.h"
+#include "engine/display_factory.h"
+#include "engine/easing.h"
+#include "engine/engine.h"
+#include "engine/random.h"
+#include "engine/tweens.h"
 #include "languages/language_pack.h"
 #include "languages/language_record.h"
 #include "screens/outside_pages.h"
@@ -48,7 +53,7 @@ MainMenuScreen::MainMenuScreen(Game& game) : game_(game), engine_(game.engine) {
     game_.gamePlayed.clear();
     game_.gotoScene.clear();
     game_.status.clear();
-    game_.message.clear();
+    game_.message = InfoPanelMode::Normal;
     game_.myending = false;
     getData();
     game_.audio.stopExtraSound();

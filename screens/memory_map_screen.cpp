@@ -5,6 +5,10 @@
 #include "core/game.h"
 #include "core/hud.h"
 #include "core/state_store.h"
+#include "engine/display_factory.h"
+#include "engine/easing.h"
+#include "engine/engine.h"
+#include "engine/tweens.h"
 #include "screens/resume_point.h"
 
 namespace game {

@@ -3,6 +3,8 @@
 #include "core/box_catalogue.h"
 #include "core/game.h"
 #include "core/state_store.h"
+#include "engine/display_factory.h"
+#include "engine/engine.h"
 
 namespace game {
 namespace {

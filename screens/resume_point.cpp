@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/game.h"
+#include "engine/engine.h"
 
 namespace game {
 namespace {

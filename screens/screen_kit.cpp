@@ -1,6 +1,10 @@
 #include "screens/screen_kit.h"
 
 #include "core/game.h"
+#include "engine/display_factory.h"
+#include "engine/easing.h"
+#include "engine/engine.h"
+#include "engine/tweens.h"
 
 namespace game {
 

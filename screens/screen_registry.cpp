@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "engine/engine.h"
 #include "screens/credits_screen.h"
 #include "screens/ending_screen.h"
 #include "screens/help_screen.h"

@@ -1,6 +1,10 @@
 #include "screens/story_screen.h"
 
 #include "core/game.h"
+#include "engine/display_factory.h"
+#include "engine/easing.h"
+#include "engine/engine.h"
+#include "engine/tweens.h"
 #include "languages/language_pack.h"
 #include "languages/language_record.h"
 

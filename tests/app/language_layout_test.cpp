@@ -11,6 +11,7 @@
 #include "core/hud.h"
 #include "engine/sdl/offscreen_canvas.h"
 #include "engine/sdl/sdl_text_metrics.h"
+#include "engine/settings_box.h"
 #include "languages/language_registry.h"
 #include "tests/languages/pack_conformance.h"
 #include "tools/driver/script_runner.h"
@@ -276,7 +277,7 @@ TEST_P(LanguageLayout, EveryHelpHintAndInfoLineStaysOnScreen) {
     expectTextsOnScreen("longest_info_line");
 
     // The ending's texts stand on the banner lower down.
-    app_->game().message = "true";
+    app_->game().message = game::InfoPanelMode::Ending;
     std::vector<std::string> ending;
     for (const char* key : {"The End", "Voice", "Mom Voice", "Boy Voice"})
         ending.push_back(app_->game().pack().successMessages(key).value_or(key));
@@ -287,7 +288,7 @@ TEST_P(LanguageLayout, EveryHelpHintAndInfoLineStaysOnScreen) {
     }
     app_->game().hud->infoPanelFunction(longestOf(ending));
     expectTextsOnScreen("ending_line");
-    app_->game().message.clear();
+    app_->game().message = game::InfoPanelMode::Normal;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageLayout, ::testing::ValuesIn(game::languageIds()));

@@ -9,6 +9,7 @@
 #include "core/box_catalogue.h"
 #include "core/touch_guard.h"
 #include "engine/engine.h"
+#include "engine/settings_box.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/random.h"
 #include "languages/language_pack.h"
 #include "languages/language_record.h"
 #include "tests/languages/pack_conformance.h"

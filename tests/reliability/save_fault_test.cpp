@@ -10,6 +10,7 @@
 
 #include "core/box_catalogue.h"
 #include "core/state_store.h"
+#include "engine/settings_box.h"
 #include "tests/reliability/fault_vfs.h"
 #include "tests/reliability/game_run.h"
 #include "tools/reliability/saved_world.h"

@@ -11,6 +11,7 @@
 #include "core/hud.h"
 #include "core/state_store.h"
 #include "engine/engine.h"
+#include "engine/settings_box.h"
 #include "scenes/scene_registry.h"
 
 // A fresh game on a temporary folder: the store seeded, the scenes registered, the HUD built.
