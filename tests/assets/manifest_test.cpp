@@ -110,13 +110,8 @@ TEST(ManifestFiles, EverySoundIsGeneratedInTheFormatItsExtensionNames) {
     EXPECT_TRUE(problems.empty()) << problems;
 }
 
-// Pictures the game means to look alike: the symbol door's three pairs, and the buttons that lead
-// back to the main menu from the options, language and credits screens, which show one symbol.
+// Pictures the game means to look alike: the symbol door's three pairs.
 const std::set<std::pair<std::string, std::string>> kMeantAlike = {
-    {"images/buttons/mainmenubtn.png", "images/buttons/btnbackmenu.png"},
-    {"images/buttons/mainmenuhbtn.png", "images/buttons/btnbackmenu.png"},
-    {"images/buttons/mainmenubtnhover.png", "images/buttons/btnbackmenuhover.png"},
-    {"images/buttons/mainmenuhbtnhover.png", "images/buttons/btnbackmenuhover.png"},
     {"images/objects/stonecave/ancient/piece1.png", "images/objects/stonecave/ancient/piece11.png"},
     {"images/objects/stonecave/ancient/piece4.png", "images/objects/stonecave/ancient/piece6.png"},
     {"images/objects/stonecave/ancient/piece5.png", "images/objects/stonecave/ancient/piece12.png"},
