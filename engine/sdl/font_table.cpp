@@ -47,7 +47,7 @@ FontTable FontTable::standard() {
                               {noto("NotoSerifThai-Regular.ttf"), tlwg("Norasi.ttf"),
                                noto("NotoSansThai-Regular.ttf")}));
     // The story's hand: a narrow script face, so the whole story fits its page at the given sizes;
-    // letters it lacks (Cyrillic) come from the condensed slanted serif.
+    // a text with letters it lacks (Cyrillic) is drawn wholly in the condensed slanted serif.
     table.set("AriaScriptSSK",
               faces({{"/usr/share/fonts/opentype/dancingscript/DancingScript-Regular.otf"},
                      dejavu("DejaVuSerifCondensed-Italic.ttf"),
