@@ -218,6 +218,14 @@ TEST_F(TextTest, ATextsLettersAndPunctuationComeFromOneFace) {
                 << font << ": " << sample << " in " << ::testing::PrintToString(faces);
         }
     }
+    // The texts of one font look alike whether or not they hold a full stop or a digit.
+    for (const char* font : {"BIMINR", "system", "system-bold"}) {
+        for (const std::string word : {"Остров", "جزيرة", "เกาะ", "岛屿"}) {
+            auto plain = text.layout(word, {font, 20, 0, TextAlign::Left});
+            auto stopped = text.layout(word + ". 12", {font, 20, 0, TextAlign::Left});
+            EXPECT_EQ(plain->lines[0].runs[0].face, stopped->lines[0].runs[0].face) << font << ": " << word;
+        }
+    }
 }
 
 TEST(TextFontsTest, AMissingFontFileIsLoggedOnceAndAnotherFontStandsIn) {
