@@ -1,5 +1,8 @@
 #include "engine/sdl/font_library.h"
 
+#include <unicode/uchar.h>
+
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/log.h"
@@ -104,6 +107,40 @@ int FontLibrary::faceFor(const std::string& fontName, ScriptGroup group, char32_
         for (int face : facesOf(FontTable::kSystem))
             if (hasGlyph(face, c)) return face;
     return preferred >= 0 ? preferred : faces[0];
+}
+
+int FontLibrary::faceForAll(const std::string& fontName, ScriptGroup group,
+                            const std::vector<char32_t>& chars) {
+    std::vector<int> order;
+    auto add = [&order](int face) {
+        if (face >= 0 && std::find(order.begin(), order.end(), face) == order.end()) order.push_back(face);
+    };
+    auto addFont = [&](const std::string& name) {
+        const Faces& faces = facesOf(name);
+        add(faces[size_t(group)]);
+        for (auto& file : table_.family(name).candidates[int(group)]) add(open(file));
+        for (int face : faces) add(face);
+    };
+    addFont(fontName);
+    if (fontName != FontTable::kSystem) addFont(FontTable::kSystem);
+    if (order.empty()) return -1;
+
+    int best = order.front(), bestCount = -1;
+    int firstWithLetters = -1;
+    for (int face : order) {
+        int count = 0;
+        bool letters = true;
+        for (char32_t c : chars) {
+            if (hasGlyph(face, c))
+                ++count;
+            else if (u_isalpha(UChar32(c)))
+                letters = false;
+        }
+        if (count == int(chars.size())) return face;
+        if (letters && firstWithLetters < 0) firstWithLetters = face;
+        if (count > bestCount) best = face, bestCount = count;
+    }
+    return firstWithLetters >= 0 ? firstWithLetters : best;
 }
 
 TTF_Font* FontLibrary::font(int face, int pixelSize, bool rtl, const char* script) {

@@ -31,6 +31,11 @@ public:
     // The face to draw one character in: the script's face if it has the glyph, else the first
     // face of the font, then of the system font, that has it.
     int faceFor(const std::string& fontName, ScriptGroup group, char32_t c);
+    // The one face a text's characters of a script group are drawn in, so its letters and its
+    // punctuation look alike: the first of the font's files for the group, then of its other
+    // faces and of the system font, that has them all; else the first with every letter, else the
+    // one with the most.
+    int faceForAll(const std::string& fontName, ScriptGroup group, const std::vector<char32_t>& chars);
 
     // Direction and script are settings of an SDL_ttf font, so each pair gets its own handle.
     TTF_Font* font(int face, int pixelSize, bool rtl = false, const char* script = "Latn");

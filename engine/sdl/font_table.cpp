@@ -33,21 +33,23 @@ FontFamily faces(std::vector<FontFile> latin, std::vector<FontFile> arabic, std:
 
 }  // namespace
 
+// Each script's first face has the digits and the common punctuation as well as the letters, so
+// the texts of one font look alike whether or not they hold a full stop.
 FontTable FontTable::standard() {
     FontTable table;
     table.set(kSystem, faces({dejavu("DejaVuSans.ttf")},
                              {noto("NotoSansArabic-Regular.ttf"), noto("NotoNaskhArabic-Regular.ttf")},
-                             {noto("NotoSansThai-Regular.ttf"), tlwg("Loma.ttf"), tlwg("Garuda.ttf")}));
+                             {tlwg("Loma.ttf"), noto("NotoSansThai-Regular.ttf"), tlwg("Garuda.ttf")}));
     table.set("system-bold", faces({dejavu("DejaVuSans-Bold.ttf"), dejavu("DejaVuSans.ttf")},
                                    {noto("NotoSansArabic-Bold.ttf"), noto("NotoSansArabic-Regular.ttf")},
-                                   {noto("NotoSansThai-Bold.ttf"), tlwg("Loma-Bold.ttf")}));
+                                   {tlwg("Loma-Bold.ttf"), noto("NotoSansThai-Bold.ttf")}));
     // The game's display face: a plain book serif.
     table.set("BIMINR", faces({dejavu("DejaVuSerif.ttf")},
                               {noto("NotoNaskhArabic-Regular.ttf"), noto("NotoSansArabic-Regular.ttf")},
-                              {noto("NotoSerifThai-Regular.ttf"), tlwg("Norasi.ttf"),
+                              {tlwg("Norasi.ttf"), noto("NotoSerifThai-Regular.ttf"),
                                noto("NotoSansThai-Regular.ttf")}));
     // The story's hand: a narrow script face, so the whole story fits its page at the given sizes;
-    // letters it lacks (Cyrillic) come from the condensed slanted serif.
+    // a text with letters it lacks (Cyrillic) is drawn wholly in the condensed slanted serif.
     table.set("AriaScriptSSK",
               faces({{"/usr/share/fonts/opentype/dancingscript/DancingScript-Regular.otf"},
                      dejavu("DejaVuSerifCondensed-Italic.ttf"),

@@ -110,15 +110,18 @@ TextLayout TextLayouter::layout(const std::string& text, const TextStyle& style)
     pixels_ = pixelSize(style.fontSize, 1);
     widths_.clear();
 
+    std::vector<Paragraph> paragraphs;
     size_t from = 0;
     while (true) {
         size_t newline = text.find('\n', from);
         size_t to = newline == std::string::npos ? text.size() : newline;
         size_t end = (to > from && text[to - 1] == '\r') ? to - 1 : to;
-        layParagraph(text, from, end, out);
+        paragraphs.push_back(read(text, from, end));
         if (newline == std::string::npos) break;
         from = newline + 1;
     }
+    chooseFaces(paragraphs, style.font);
+    for (auto& p : paragraphs) layParagraph(p, out);
 
     if (out.faces.empty()) {
         int latin = fonts_.facesOf(style.font)[0];
@@ -138,7 +141,8 @@ TextLayout TextLayouter::layout(const std::string& text, const TextStyle& style)
     return out;
 }
 
-void TextLayouter::analyse(Paragraph& p, const std::string& fontName) {
+// Each character's script group.
+void TextLayouter::groupScripts(Paragraph& p) {
     int n = p.length();
     std::vector<UScriptCode> scripts(size_t(n), USCRIPT_COMMON);
     for (int i = 0; i < n;) {
@@ -168,19 +172,41 @@ void TextLayouter::analyse(Paragraph& p, const std::string& fontName) {
         s = first;
     }
 
-    p.fontName = fontName;
     p.group.resize(size_t(n));
+    for (int i = 0; i < n; ++i) p.group[size_t(i)] = groupOf(scripts[size_t(i)]);
+}
+
+// A text's characters of one script group are all drawn in one face where one face has them, so
+// a text never mixes the letters of one face with the commas of another.
+void TextLayouter::chooseFaces(std::vector<Paragraph>& paragraphs, const std::string& fontName) {
+    std::array<std::vector<char32_t>, kScriptGroups> chars;
+    for (auto& p : paragraphs)
+        for (int i = 0; i < p.length(); i = p.u16.moveIndex32(i, 1)) {
+            UChar32 c = p.u16.char32At(i);
+            auto& list = chars[size_t(p.group[size_t(i)])];
+            if (!u_isUWhiteSpace(c) && std::find(list.begin(), list.end(), char32_t(c)) == list.end())
+                list.push_back(char32_t(c));
+        }
+    for (int g = 0; g < kScriptGroups; ++g)
+        textFaces_[size_t(g)] =
+            chars[size_t(g)].empty() ? -1 : fonts_.faceForAll(fontName, ScriptGroup(g), chars[size_t(g)]);
+    for (auto& p : paragraphs) analyse(p, fontName);
+}
+
+void TextLayouter::analyse(Paragraph& p, const std::string& fontName) {
+    int n = p.length();
+    p.fontName = fontName;
     p.face.resize(size_t(n));
     for (int i = 0; i < n;) {
         UChar32 c = p.u16.char32At(i);
-        ScriptGroup group = groupOf(scripts[size_t(i)]);
+        ScriptGroup group = p.group[size_t(i)];
+        int chosen = textFaces_[size_t(group)];
         bool keepFace = i > 0 && u_isUWhiteSpace(c) && p.group[size_t(i - 1)] == group;
-        int face = keepFace ? p.face[size_t(i - 1)] : fonts_.faceFor(fontName, group, char32_t(c));
+        int face = keepFace                               ? p.face[size_t(i - 1)]
+                   : fonts_.hasGlyph(chosen, char32_t(c)) ? chosen
+                                                          : fonts_.faceFor(fontName, group, char32_t(c));
         int next = p.u16.moveIndex32(i, 1);
-        for (int k = i; k < next; ++k) {
-            p.group[size_t(k)] = group;
-            p.face[size_t(k)] = face;
-        }
+        for (int k = i; k < next; ++k) p.face[size_t(k)] = face;
         i = next;
     }
 
@@ -327,7 +353,7 @@ TextLine TextLayouter::orderLine(Paragraph& p, int from, int to) {
     return line;
 }
 
-void TextLayouter::layParagraph(const std::string& text, size_t from, size_t to, TextLayout& out) {
+TextLayouter::Paragraph TextLayouter::read(const std::string& text, size_t from, size_t to) {
     Paragraph p;
     p.text = &text;
     for (size_t i = from; i < to;) {
@@ -342,7 +368,11 @@ void TextLayouter::layParagraph(const std::string& text, size_t from, size_t to,
         if (U16_LENGTH(c) == 2) p.byteAt.push_back(at);
     }
     p.byteAt.push_back(to);
-    analyse(p, out.font);
+    groupScripts(p);
+    return p;
+}
+
+void TextLayouter::layParagraph(Paragraph& p, TextLayout& out) {
     for (auto [a, b] : breakLines(p, out.boxWidth)) {
         TextLine line = orderLine(p, a, b);
         for (auto& run : line.runs)

@@ -63,8 +63,11 @@ public:
 
 private:
     struct Paragraph;
-    void layParagraph(const std::string& text, size_t from, size_t to, TextLayout& out);
+    Paragraph read(const std::string& text, size_t from, size_t to);
+    void groupScripts(Paragraph& p);
+    void chooseFaces(std::vector<Paragraph>& paragraphs, const std::string& fontName);
     void analyse(Paragraph& p, const std::string& fontName);
+    void layParagraph(Paragraph& p, TextLayout& out);
     std::vector<std::pair<int, int>> breakLines(Paragraph& p, float boxWidth);
     void splitLong(Paragraph& p, int from, int to, float boxWidth, std::vector<std::pair<int, int>>& lines);
     TextLine orderLine(Paragraph& p, int from, int to);
@@ -76,6 +79,8 @@ private:
     UBiDi* paragraph_ = nullptr;
     UBiDi* line_ = nullptr;
     int pixels_ = 16;
+    // The face each script group of the text in hand is drawn in (-1: the text has none of it).
+    FontLibrary::Faces textFaces_{};
     // Widths already shaped during one layout, by face, direction, script and text.
     std::unordered_map<std::string, float> widths_;
 };

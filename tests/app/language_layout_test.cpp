@@ -212,6 +212,14 @@ TEST_P(LanguageLayout, MenuStoryInfoLineAndWordPuzzleStayOnScreen) {
     expectTextsOnScreen("info_line");
     expectTextOnItsBanner("infoText", "toppanel");
     wait(6000);
+    // The diary with its first page, as every language shows it.
+    press("Number");
+    wait(3500);
+    app_->game().hud->openBook();
+    wait(1500);
+    expectTextsOnScreen("diary");
+    app_->game().hud->closeBook();
+    wait(1500);
     ASSERT_TRUE(e().scenes.show("onewordscene", eng::Effect::CrossFade));
     wait(1000);
     // The caption stands whole on the letters' board, on one line, clear of the pictures, the

@@ -25,8 +25,10 @@ const fs::path kScratch = kBuildDir / "sound-test-scratch" / std::to_string(::ge
 
 // The game's mixer runs at this rate; sounds made at it are never resampled when loaded.
 constexpr int kMixerRate = 44100;
-// A decoded music loop stays in memory while it plays.
-constexpr double kLongestLoop = 40.0;
+// A music loop runs long enough not to be heard going round and round in an hour of play, and no
+// longer: the mixer holds it decoded (16-bit stereo, about 17 MB for 100 s) while it plays.
+constexpr double kShortestLoop = 90.0;
+constexpr double kLongestLoop = 120.0;
 
 std::vector<ManifestRow> soundRows() {
     std::vector<ManifestRow> rows;
@@ -68,11 +70,13 @@ private:
     std::vector<std::string> list_;
 };
 
-// A one-shot lasts what the manifest says; a music loop at least that, and it may run longer.
+// A one-shot lasts what the manifest says; a music loop at least that (and at least a minute and a
+// half), and it may run longer.
 std::string lengthProblem(const ManifestRow& row, double seconds) {
     if (row.kind == "music") {
-        if (seconds + 0.01 < row.seconds || seconds > kLongestLoop)
-            return "a loop of " + text(seconds) + " s, expected " + text(row.seconds) + " to " +
+        double shortest = std::max(row.seconds, kShortestLoop);
+        if (seconds + 0.01 < shortest || seconds > kLongestLoop)
+            return "a loop of " + text(seconds) + " s, expected " + text(shortest) + " to " +
                    text(kLongestLoop);
         return {};
     }

@@ -3,6 +3,7 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <set>
 
 #include "engine/log.h"
 #include "engine/sdl/offscreen_canvas.h"
@@ -197,6 +198,34 @@ TEST_F(TextTest, EveryScriptGetsGlyphsFromAFaceThatHasThem) {
         }
     }
     EXPECT_TRUE(log.lines().empty()) << "every font file of the table is installed";
+}
+
+// A text in one script is drawn in one face, its commas and full stops in the face of its letters,
+// even where the font's first face has the punctuation but not the letters (Cyrillic in the
+// story's hand).
+TEST_F(TextTest, ATextsLettersAndPunctuationComeFromOneFace) {
+    const std::string samples[] = {"Остров, дом. «Ключ!» 12?", "The island, the house. (12)",
+                                   "جزيرة، بيت. 12؟",          "เกาะ บ้าน. (12)",
+                                   "岛屿，房子。12！",         "しま、いえ。"};
+    for (const char* font : {"AriaScriptSSK", "BIMINR", "system", "system-bold"}) {
+        for (auto& sample : samples) {
+            auto layout = text.layout(sample, {font, 20, 0, TextAlign::Left});
+            std::set<std::string> faces;
+            for (auto& line : layout->lines)
+                for (auto& run : line.runs)
+                    if (!run.blank) faces.insert(text.fonts().facePath(run.face));
+            EXPECT_EQ(faces.size(), 1u)
+                << font << ": " << sample << " in " << ::testing::PrintToString(faces);
+        }
+    }
+    // The texts of one font look alike whether or not they hold a full stop or a digit.
+    for (const char* font : {"BIMINR", "system", "system-bold"}) {
+        for (const std::string word : {"Остров", "جزيرة", "เกาะ", "岛屿"}) {
+            auto plain = text.layout(word, {font, 20, 0, TextAlign::Left});
+            auto stopped = text.layout(word + ". 12", {font, 20, 0, TextAlign::Left});
+            EXPECT_EQ(plain->lines[0].runs[0].face, stopped->lines[0].runs[0].face) << font << ": " << word;
+        }
+    }
 }
 
 TEST(TextFontsTest, AMissingFontFileIsLoggedOnceAndAnotherFontStandsIn) {

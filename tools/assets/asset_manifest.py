@@ -11,6 +11,10 @@ IMAGE_KINDS = {
     "icon", "sprite-sheet", "panel", "picture", "tile", "thumbnail",
 }
 SOUND_KINDS = {"sound", "sound-loop", "music"}
+# A one-shot or a sound loop lasts at most a minute; a music loop, which plays on for the whole game
+# and is held decoded while it plays, at most two.
+LONGEST_SOUND = 60
+LONGEST_LOOP = 120
 
 # Paths are data: only plain lower-case relative names under images/ or music/ are accepted, so a
 # row can never write outside the output folder.
@@ -85,8 +89,9 @@ def _parse(fields, line_no):
     is_sound = kind in SOUND_KINDS
     if is_sound != path.startswith("music/"):
         fail(f"kind {kind!r} does not fit {path}")
-    if is_sound and (w or h or not 0 < s <= 60):
-        fail("a sound has width and height 0 and a length of up to 60 seconds")
+    longest = LONGEST_LOOP if kind == "music" else LONGEST_SOUND
+    if is_sound and (w or h or not 0 < s <= longest):
+        fail(f"a sound has width and height 0 and a length of up to {longest} seconds")
     if not is_sound and (w <= 0 or h <= 0 or s):
         fail("an image has a positive size and seconds 0")
     if not re.match(r"^[a-z]+$", area):
