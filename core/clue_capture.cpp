@@ -43,6 +43,9 @@ void ClueCapture::start(eng::Group& parent, std::function<void()> unblocked) {
 
     run->image = display.image(parent, "images/objects/capture.png", 260, 401);
     run->image->alpha = 0;
+    // Both lie over the scene until they are gone, after the touch guard has ended.
+    run->sprite->covers = true;
+    run->image->covers = true;
 
     auto guard = game_.guard.addProtection();
     parent.insertObject(guard);
