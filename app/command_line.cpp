@@ -5,7 +5,7 @@
 namespace app {
 
 const char* const kUsage =
-    "usage: wendrel [--data-dir DIR] [--assets DIR] [--seed N] [--demo]\n"
+    "usage: wendrel [--data-dir DIR] [--assets DIR] [--seed N]\n"
     "       wendrel --headless --script FILE [--data-dir DIR] [--assets DIR] [--seed N] [--trace] "
     "[--artifacts DIR]\n";
 
@@ -22,8 +22,6 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
         };
         if (arg == "--headless")
             line.headless = true;
-        else if (arg == "--demo")
-            line.demo = true;
         else if (arg == "--trace")
             line.trace = true;
         else if (arg == "--script" || arg == "--data-dir" || arg == "--assets" || arg == "--artifacts" ||
@@ -52,7 +50,7 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
             return std::nullopt;
         }
     }
-    if (line.headless && line.script.empty() && !line.demo) {
+    if (line.headless && line.script.empty()) {
         error = "--headless needs --script FILE";
         return std::nullopt;
     }

@@ -8,7 +8,6 @@ namespace app {
 
 struct CommandLine {
     bool headless = false;
-    bool demo = false;
     bool trace = false;
     std::filesystem::path script;
     std::filesystem::path dataDir;

@@ -1,12 +1,9 @@
-#include <SDL.h>
-
 #include <cstdio>
 #include <fstream>
 #include <random>
 #include <sstream>
 
 #include "app/command_line.h"
-#include "app/demo_screen.h"
 #include "app/game_app.h"
 #include "engine/sdl/sdl_device.h"
 #include "engine/sdl/sdl_mixer_output.h"
@@ -17,18 +14,9 @@
 
 namespace {
 
-std::filesystem::path defaultDataDir() {
-    char* pref = SDL_GetPrefPath("wendrel", "wendrel");
-    std::filesystem::path dir = pref ? pref : ".";
-    SDL_free(pref);
-    return dir;
-}
-
-std::filesystem::path defaultAssetRoot() {
-    char* base = SDL_GetBasePath();
-    std::filesystem::path dir = base ? base : ".";
-    SDL_free(base);
-    return dir;
+// Where SDL cannot name a folder, the current one stands in.
+std::filesystem::path orHere(std::filesystem::path folder) {
+    return folder.empty() ? std::filesystem::path(".") : folder;
 }
 
 // Real fonts in every run, so a headless layout is the one a window shows.
@@ -91,18 +79,6 @@ int playScript(const app::CommandLine& line, app::AppOptions options) {
     return 0;
 }
 
-int playDemo(const app::AppOptions& options) {
-    eng::Engine engine({options.assetRoot, options.dataDir, options.seed, true});
-    auto platform = attachWindowPlatform(engine);
-    app::registerDemoScreens(engine);
-    engine.scenes.show("demo", eng::Effect::None);
-    int rc = eng::sdl::runWindow(engine, {.title = "wendrel demo"});
-    engine.setAudioOutput(engine.silentOutput);
-    engine.display.setMetrics(engine.approximateMetrics);
-    engine.setDevice(engine.fakeDevice());
-    return rc;
-}
-
 int playWindow(const app::AppOptions& options) {
     app::GameApp game(options);
     game.attachPlatform = attachWindowPlatform;
@@ -120,12 +96,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     app::AppOptions options;
-    options.dataDir = line->dataDir.empty() ? defaultDataDir() : line->dataDir;
-    options.assetRoot = line->assetRoot.empty() ? defaultAssetRoot() : line->assetRoot;
+    options.dataDir =
+        line->dataDir.empty() ? orHere(eng::sdl::documentsFolder("wendrel", "wendrel")) : line->dataDir;
+    options.assetRoot = line->assetRoot.empty() ? orHere(eng::sdl::programFolder()) : line->assetRoot;
     options.seed = line->seed.value_or(std::random_device{}());
     std::error_code ec;
     std::filesystem::create_directories(options.dataDir, ec);
     if (line->headless) return playScript(*line, options);
-    if (line->demo) return playDemo(options);
     return playWindow(options);
 }

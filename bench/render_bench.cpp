@@ -1,11 +1,10 @@
-#include <SDL2/SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "app/demo_screen.h"
+#include "app/game_app.h"
 #include "engine/engine.h"
 #include "engine/sdl/offscreen_canvas.h"
 #include "engine/sdl/sdl_text_metrics.h"
@@ -15,60 +14,57 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void writeImage(const fs::path& root, const std::string& path, int w, int h, Uint32 argb) {
-    fs::path file = root / path;
-    fs::create_directories(file.parent_path());
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(s, nullptr, argb);
-    if (file.extension() == ".jpg")
-        IMG_SaveJPG(s, file.string().c_str(), 90);
-    else
-        IMG_SavePNG(s, file.string().c_str());
-    SDL_FreeSurface(s);
-}
+// The game on the build's own art with real fonts, played to its main menu, on a documents
+// folder of its own.
+struct MenuWorld {
+    fs::path documents = fs::temp_directory_path() / "wendrel-render-bench";
+    std::unique_ptr<app::GameApp> app;
+    eng::sdl::SdlTextMetrics* text = nullptr;
 
-// One engine showing the demo screen, with its images written to a folder of its own.
-struct DemoWorld {
-    fs::path root = fs::temp_directory_path() / "wendrel-render-bench";
-    std::unique_ptr<eng::Engine> engine;
-    std::unique_ptr<eng::sdl::SdlTextMetrics> text;
-
-    DemoWorld() {
-        fs::remove_all(root);
-        writeImage(root, "images/mainmenu/bg.jpg", 892, 516, 0xFF285AA0);
-        writeImage(root, "images/mainmenu/thunder1.png", 320, 220, 0xFFFAFA78);
-        writeImage(root, "images/sprite/drop.png", 600, 300, 0xFF5AC8FF);
-        writeImage(root, "images/buttons/btnstart.png", 200, 54, 0xFF1E8C3C);
-        writeImage(root, "images/buttons/btnstarthover.png", 200, 54, 0xFFC83C1E);
-        eng::EngineConfig config;
-        config.assetRoot = root;
-        config.documentsDir = root / "documents";
-        config.echoLog = false;
-        engine = std::make_unique<eng::Engine>(config);
-        text = std::make_unique<eng::sdl::SdlTextMetrics>(engine->log);
-        engine->display.setMetrics(*text);
-        app::registerDemoScreens(*engine);
-        engine->scenes.show("demo", eng::Effect::None);
-        engine->advance(1500);
+    MenuWorld() {
+        fs::remove_all(documents);
+        fs::create_directories(documents);
+        app = std::make_unique<app::GameApp>(app::AppOptions{documents, WENDREL_BINARY_DIR, 1, true});
+        app->attachPlatform = [this](eng::Engine& engine) {
+            engine.log.setEcho(false);
+            auto metrics = std::make_shared<eng::sdl::SdlTextMetrics>(engine.log);
+            text = metrics.get();
+            engine.display.setMetrics(*metrics);
+            return std::static_pointer_cast<void>(metrics);
+        };
+        app->boot();
+        wait(8100);
+        if (auto button = engine().stage.find("splashbtntap", true)) {
+            auto p = button->contentCentre();
+            engine().stage.finger(p.x, p.y);
+        }
+        wait(5600);
     }
-    ~DemoWorld() { engine.reset(); }
+    ~MenuWorld() {
+        app.reset();
+        fs::remove_all(documents);
+    }
+    eng::Engine& engine() { return app->engine(); }
+    void wait(int ms) {
+        for (; ms > 0; ms -= 16) engine().advance(16);
+    }
 };
 
-DemoWorld& world() {
-    static DemoWorld w;
+MenuWorld& world() {
+    static MenuWorld w;
     return w;
 }
 
-void BM_DemoFrameSoftware(benchmark::State& state) {
+void BM_MainMenuFrameSoftware(benchmark::State& state) {
     auto& w = world();
-    eng::sdl::OffscreenCanvas canvas(*w.engine);
+    eng::sdl::OffscreenCanvas canvas(w.engine());
     canvas.render();  // the textures are made once, as in a running game
     for (auto _ : state) {
         canvas.render();
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_DemoFrameSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainMenuFrameSoftware)->Unit(benchmark::kMillisecond);
 
 // A paragraph of 500 characters in one script, laid out in the story's box.
 std::string paragraph(int script) {
@@ -126,7 +122,7 @@ BENCHMARK(BM_TextRasterise)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 struct TextureWorld {
     eng::sdl::SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, 856, 476, 32, SDL_PIXELFORMAT_ARGB8888)};
     eng::sdl::RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
-    eng::sdl::TextureCache cache{renderer.get(), world().engine->assets, world().engine->log};
+    eng::sdl::TextureCache cache{renderer.get(), world().engine().assets, world().engine().log};
 };
 
 void BM_TextureCacheHit(benchmark::State& state) {

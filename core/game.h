@@ -15,6 +15,9 @@ class StateStore;
 class LanguagePack;
 class Hud;
 
+// The info panel's mode: the ending shows its texts lower and keeps them up.
+enum class InfoPanelMode { Normal, Ending };
+
 // The one context of a running game: the services and what the game calls its globals, under
 // their own names. Modules get it by reference; a test builds a fresh one on a temporary folder.
 class Game {
@@ -41,8 +44,8 @@ public:
     std::string gamePlayed;  // "yes" once a game has been started, "no" for a fresh world
     std::string gotoScene;   // the room that Continue and the memory map return to
     std::string status;      // the progress word saved with it
-    std::string message;     // the info panel's ending mode
-    bool myending = false;   // the credits come after the ending
+    InfoPanelMode message = InfoPanelMode::Normal;
+    bool myending = false;  // the credits come after the ending
     eng::TimerId thunderTimer = 0;
     std::string whichClock;   // "Left" or "Right": the hall clock being looked at
     bool cabinOpen = false;   // the colour code lock just opened the store room's long cabin

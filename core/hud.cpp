@@ -405,4 +405,8 @@ void addChest(Game& game) {
     game.hud = std::make_unique<Hud>(game);
 }
 
+void withHud(Game& game, const std::function<void(Hud&)>& step) {
+    if (game.hud) step(*game.hud);
+}
+
 }  // namespace game

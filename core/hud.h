@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,11 @@
 namespace game {
 
 class Game;
+class Hud;
+
+// A step on the HUD of the game in progress. Without a HUD (a scene built alone, a screen before
+// the chest) there is nothing to show it on, and the step does nothing.
+void withHud(Game& game, const std::function<void(Hud&)>& step);
 
 // The in-game overlay above every screen: the treasure chest that opens and closes the inventory
 // bar, the home and memory-map buttons, the bar with its slots, the info panel, the diary and the

@@ -29,7 +29,7 @@ void InfoPanel::build(eng::Group& parent) {
 }
 
 bool InfoPanel::endingMode() const {
-    return game_.message == "true";
+    return game_.message == InfoPanelMode::Ending;
 }
 
 float InfoPanel::textScale() const {

@@ -16,7 +16,7 @@ class Lifeline;
 void showWithinScreen(eng::Text& text, const std::string& content, float scale, float y);
 
 // The text panel at the top of the screen. A normal-mode text closes itself on the next tap that
-// no object takes, or after 5000 ms. While the global `message` is "true" (the ending) a text
+// no object takes, or after 5000 ms. While the global `message` is in its ending mode a text
 // stands 200 units lower, registers no tap-to-close listener and stays until it is replaced or
 // reset, unless a normal-mode text was still open when it came (then it closes like one).
 class InfoPanel {

@@ -1,7 +1,5 @@
 #include "scenes/almirah_scene.h"
 
-#include "core/hud.h"
-
 namespace game {
 namespace {
 
@@ -18,27 +16,26 @@ AlmirahScene::AlmirahScene(Game& game)
                               .place = &LanguagePack::langDinningScene,
                               .tokens = {{"bonsytree", "bontreescene"}},
                               .hiddenNames = {"Flashlight"},
+                              .pictures = {{.statusKey = "almirahscene",
+                                            .image = kOpenAlmirah,
+                                            .x = 515,
+                                            .y = 258,
+                                            .layer = PictureLayer::OverRows,
+                                            .reveals = "Flashlight"}},
                               .hotspotTakesTap = true,
                               .hotspotClosesInventory = false,
                           }) {}
 
-void AlmirahScene::drawOverRows() {
-    if (statusOf("almirahscene") != "completed") return;
-    addImage(kOpenAlmirah, 515, 258);
-    showOnTop("Flashlight");
-    if (game.hud) game.hud->setCallVal("");
-}
-
 bool AlmirahScene::useItem(const std::string& item, StageObject& target) {
     if (item != "Silver Key" || target.name != "Locked Almirah") return false;
-    if (game.hud) game.hud->deleteInventory(item);
+    deleteInventory(item);
     deleteRow("Locked Almirah");
     target.visible = false;
     addImage(kOpenAlmirah, 515, 258);
     sound("music/cabinopen.mp3");
     showOnTop("Flashlight");
     showSuccess("Dinning Room Almirah Opened");
-    if (game.hud) game.hud->setCallVal("");
+    setCallVal("");
     gameSaveData("almirahscene");
     return true;
 }
@@ -46,9 +43,7 @@ bool AlmirahScene::useItem(const std::string& item, StageObject& target) {
 // With the flashlight taken the almirah has nothing more to offer.
 void AlmirahScene::afterPickUp(const std::string& name) {
     if (name != "Flashlight") return;
-    auto box = game.boxes.open("dinningtorch");
-    box.store("torch", "Yes");
-    box.save();
+    markTaken("dinningtorch", "torch");
     deleteRow("dinningscene", "Almirah");
     deleteRow("Locked Almirah");
     deleteRow("Window");

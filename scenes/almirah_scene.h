@@ -10,7 +10,6 @@ public:
     explicit AlmirahScene(Game& game);
 
 private:
-    void drawOverRows() override;
     bool useItem(const std::string& item, StageObject& target) override;
     void afterPickUp(const std::string& name) override;
 };

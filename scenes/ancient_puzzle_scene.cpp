@@ -2,9 +2,6 @@
 
 #include <string>
 
-#include "core/hud.h"
-#include "core/state_store.h"
-
 namespace game {
 namespace {
 
@@ -43,7 +40,7 @@ void AncientPuzzleScene::getSymbols() {
 }
 
 void AncientPuzzleScene::flipPiece(int k) {
-    bool haveClue = game.hud ? game.hud->getBook(kClue) : !game.store->isBook(kClue).empty();
+    bool haveClue = inDiary(kClue);
     if (!haveClue) {
         sound("music/beep.mp3");
         showSuccess("Buttons Locked");

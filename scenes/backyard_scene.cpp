@@ -13,14 +13,12 @@ BackyardScene::BackyardScene(Game& game)
                               .tokens = {{"puzzlebox", "puzzleboxscene"},
                                          {"hollowtree", "hollowtreescene"},
                                          {"darkjungle", "darkjunglescene"}},
+                              .pictures = {{"puzzlebox", Progress::PuzzleCompleted,
+                                            "images/objects/jungle/storedblopen.png", 120, 406},
+                                           {"hollowtree", Progress::Completed,
+                                            "images/objects/jungle/hollowtorch.png", 443, 382}},
                               .backSound = "music/ladder.mp3",
                               .backVolume = 0.2,
                           }) {}
-
-void BackyardScene::drawOverlaysBeneath() {
-    if (statusOf("puzzlebox") == "puzzlecompleted")
-        addImage("images/objects/jungle/storedblopen.png", 120, 406);
-    if (statusOf("hollowtree") == "completed") addImage("images/objects/jungle/hollowtorch.png", 443, 382);
-}
 
 }  // namespace game

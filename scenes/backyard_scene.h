@@ -10,7 +10,6 @@ public:
     explicit BackyardScene(Game& game);
 
 private:
-    void drawOverlaysBeneath() override;
 };
 
 }  // namespace game

@@ -1,9 +1,5 @@
 #include "scenes/bath_box_scene.h"
 
-#include "core/box_catalogue.h"
-#include "core/hud.h"
-#include "core/state_store.h"
-
 namespace game {
 namespace {
 
@@ -31,12 +27,12 @@ void BathBoxScene::buildPuzzle() {
         rod->addTap("changeRods", [this, i](const eng::TapEvent&) { return changeRods(i); });
         rodImages_[i - 1] = rod;
     }
-    if (statusOf(kStatus) == "completed") {
+    if (statusOf(kStatus) == Progress::Completed) {
         showOpened();
         rods_.setOpen();
         placeRods();
         stopRods();
-        if (game.hud) game.hud->setCallVal("");
+        setCallVal("");
     }
     // Leaving with the panel shut drops the rods at once; the scene changes a moment later.
     if (backBtnImg) {
@@ -68,7 +64,7 @@ void BathBoxScene::stopRods() {
 // A rod moves whatever item is selected; the selection is neither used nor cleared.
 bool BathBoxScene::changeRods(int rod) {
     sound("music/ropesound.mp3");
-    bool haveClue = game.hud ? game.hud->getBook(kClue) : !game.store->isBook(kClue).empty();
+    bool haveClue = inDiary(kClue);
     bool opened = rods_.raise(rod, haveClue);
     placeRods();
     if (!opened) return true;
@@ -79,14 +75,14 @@ bool BathBoxScene::changeRods(int rod) {
     showSuccess("Bathroom Panel");
     gameSaveData(kStatus);
     showOpened();
-    if (game.hud) game.hud->setCallVal("");
+    setCallVal("");
     return true;
 }
 
 void BathBoxScene::afterPickUp(const std::string& name) {
     if (name != "Silver Key") return;
     deleteRow("bathroomscene", "Box");
-    writeBox(game.boxes, "bathroomkey", {{"key", "Yes"}});
+    markTaken("bathroomkey", "key");
 }
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include "scenes/bathroom_scene.h"
 
-#include "core/box_catalogue.h"
-
 namespace game {
 
 BathroomScene::BathroomScene(Game& game)
@@ -15,15 +13,16 @@ BathroomScene::BathroomScene(Game& game)
               .parent = "bedroomscene",
               .place = &LanguagePack::langBathroomScene,
               .tokens = {{"bedroom", "bedroomscene"}, {"bathbox", "bathboxscene"}, {"towel", "towelscene"}},
+              // The opened rod lock, and its key until it is taken.
+              .pictures = {{"bathboxscene", Progress::Completed,
+                            "images/objects/bathroom/bathroomboxcompleted.png", 448, 254},
+                           {.statusKey = "bathboxscene",
+                            .image = "images/objects/bathroom/bathroomkey.png",
+                            .x = 448,
+                            .y = 240,
+                            .untilTakenBox = "bathroomkey",
+                            .untilTakenKey = "key"}},
           }) {}
-
-// The key's box is read only once the rod lock is open.
-void BathroomScene::drawOverlaysBeneath() {
-    if (statusOf("bathboxscene") != "completed") return;
-    addImage("images/objects/bathroom/bathroomboxcompleted.png", 448, 254);
-    if (readBox(game.boxes, "bathroomkey", "key") == "No")
-        addImage("images/objects/bathroom/bathroomkey.png", 448, 240);
-}
 
 TowelScene::TowelScene(Game& game)
     : SceneTemplate(game, {

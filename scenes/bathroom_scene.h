@@ -10,7 +10,6 @@ public:
     explicit BathroomScene(Game& game);
 
 private:
-    void drawOverlaysBeneath() override;
 };
 
 // The towel close-up: looking at its numbers copies them into the diary, once.

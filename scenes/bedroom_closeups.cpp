@@ -1,8 +1,5 @@
 #include "scenes/bedroom_closeups.h"
 
-#include "core/hud.h"
-#include "core/state_store.h"
-
 namespace game {
 namespace {
 
@@ -24,11 +21,8 @@ BedMirrorScene::BedMirrorScene(Game& game)
 // Everything the Flower Base changes is recorded at the use; what follows is only seen and heard.
 bool BedMirrorScene::useItem(const std::string& item, StageObject& target) {
     if (item != "Flower Base" || target.name != "Flower Impression") return false;
-    if (game.hud) {
-        const std::string line = target.field("message");
-        if (!line.empty()) game.hud->infoPanelFunction(line);
-        game.hud->deleteInventory(item);
-    }
+    showLine(lineOf(target));
+    deleteInventory(item);
     deleteRow("Flower Impression");
     deleteRow("bedroomscene", "Mirror Table");
     deleteRow("bedroomdrawerscene", "Drawer");
@@ -49,7 +43,7 @@ void BedMirrorScene::drawerOpens() {
     if (stillHere()) addImage("images/objects/bedroom/mirrordrawer.png", 430, 204);
     sound("music/draweropen.mp3");
     showSuccess("Bed Drawer Opened");
-    if (stillHere() && game.hud) game.hud->setCallVal("");
+    if (stillHere()) setCallVal("");
 }
 
 BedDrawerScene::BedDrawerScene(Game& game)
@@ -59,15 +53,13 @@ BedDrawerScene::BedDrawerScene(Game& game)
                               .background = "images/story/journey1/bedroom/drawer.jpg",
                               .parent = "bedroomscene",
                               .place = &LanguagePack::langBedroomScene,
+                              .pictures = {{kMirrorStatus, Progress::Completed,
+                                            "images/objects/bedroom/draweropen.png", 350, 350}},
                           }) {}
 
-void BedDrawerScene::drawOverlaysBeneath() {
-    if (statusOf(kMirrorStatus) == "completed") addImage("images/objects/bedroom/draweropen.png", 350, 350);
-}
-
 // The cube waits unseen behind the locked drawer while that row stands before it.
-bool BedDrawerScene::hideRow(const std::vector<StageItem>& rows, size_t position) const {
-    return position == 2 && rows[1].objectName == "Golden Cube";
+bool BedDrawerScene::hideRow(const std::vector<StageRow>& rows, size_t position) const {
+    return position == 2 && rows[1].name == "Golden Cube";
 }
 
 void BedDrawerScene::afterPickUp(const std::string& name) {

@@ -22,8 +22,7 @@ public:
     explicit BedDrawerScene(Game& game);
 
 private:
-    void drawOverlaysBeneath() override;
-    bool hideRow(const std::vector<StageItem>& rows, size_t position) const override;
+    bool hideRow(const std::vector<StageRow>& rows, size_t position) const override;
     void afterPickUp(const std::string& name) override;
 };
 

@@ -15,11 +15,8 @@ BedroomScene::BedroomScene(Game& game)
                                          {"drawer", "beddrawerscene"},
                                          {"painting", "bedpaintingscene"}},
                               .doorPairs = {{"Door Open", "Door Close"}},
+                              .pictures = {{"bedmirrorscene", Progress::Completed,
+                                            "images/objects/bedroom/opendrawer.png", 249, 326}},
                           }) {}
-
-void BedroomScene::drawOverlaysBeneath() {
-    if (statusOf("bedmirrorscene") == "completed")
-        addImage("images/objects/bedroom/opendrawer.png", 249, 326);
-}
 
 }  // namespace game

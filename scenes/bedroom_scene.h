@@ -10,7 +10,6 @@ public:
     explicit BedroomScene(Game& game);
 
 private:
-    void drawOverlaysBeneath() override;
 };
 
 }  // namespace game

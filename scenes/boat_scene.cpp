@@ -37,14 +37,14 @@ InsideBoatScene::InsideBoatScene(Game& game)
                               .memoryMapName = "-",
                           }) {
     // The info panel is in its normal mode in the boat until the ending says otherwise.
-    game.message = "false";
+    game.message = InfoPanelMode::Normal;
 }
 
 // The mended wire lies where the broken one is and waits beneath it until the tape is used.
-bool InsideBoatScene::hideRow(const std::vector<StageItem>& rows, size_t position) const {
-    if (rows[position - 1].objectName != "Fixed Wire") return false;
-    for (const StageItem& row : rows)
-        if (row.objectName == "Broken Wire") return true;
+bool InsideBoatScene::hideRow(const std::vector<StageRow>& rows, size_t position) const {
+    if (rows[position - 1].name != "Fixed Wire") return false;
+    for (const StageRow& row : rows)
+        if (row.name == "Broken Wire") return true;
     return false;
 }
 
@@ -57,11 +57,13 @@ bool InsideBoatScene::useItem(const std::string& item, StageObject& target) {
     if (!wireMended()) {
         game.engine.device().vibrate();
         sound("music/buzz.mp3", 0.3);
-        if (game.hud && game.getClass)
-            game.hud->infoPanelFunction(game.getClass->errorMessagesForBoat(game.random()));
+        if (game.getClass)
+            withHud(game, [&](Hud& hud) {
+                hud.infoPanelFunction(game.getClass->errorMessagesForBoat(game.random()));
+            });
         return true;
     }
-    bool haveMap = game.hud ? game.hud->getBook(kMap) : !game.store->isBook(kMap).empty();
+    bool haveMap = inDiary(kMap);
     if (!haveMap) {
         showSuccess("Map Missing Message");
         return true;
@@ -76,7 +78,7 @@ bool InsideBoatScene::wireMended() const {
 }
 
 void InsideBoatScene::mendWire(StageObject& wire) {
-    if (game.hud) game.hud->deleteInventory("Duct Tape");
+    deleteInventory("Duct Tape");
     deleteRow("Broken Wire");
     wire.visible = false;
     if (StageObject* fixed = item("Fixed Wire")) fixed->visible = true;
@@ -85,21 +87,17 @@ void InsideBoatScene::mendWire(StageObject& wire) {
 }
 
 void InsideBoatScene::insertKey(StageObject& ignition) {
-    if (game.hud) game.hud->deleteInventory("Motor Boat Key");
+    deleteInventory("Motor Boat Key");
     deleteRow("Ignition");
     ignition.visible = false;
     game.store->dynamicBoatStart();
-    auto key = addImage("images/objects/boatside/keyinserted.png", 579, 303);
-    key->name = "Key Inserted";
-    key->fields = {{"name", "Key Inserted"}, {"scene", kEndingToken}};
-    StageObject* raw = key.get();
-    key->addTap("changeTheScene", [this, raw](const eng::TapEvent&) { return changeTheScene(*raw); });
+    addHotspot("images/objects/boatside/keyinserted.png", 579, 303, "Key Inserted", kEndingToken);
     showSuccess("Key Inserted");
     sound("music/complete.mp3");
 }
 
 bool InsideBoatScene::changeTheScene(StageObject& hotspot) {
-    if (hotspot.field("scene") != kEndingToken) return SceneTemplate::changeTheScene(hotspot);
+    if (row(hotspot).scene != kEndingToken) return SceneTemplate::changeTheScene(hotspot);
     startEnding(hotspot);
     return false;
 }
@@ -109,8 +107,8 @@ void InsideBoatScene::turnKey(StageObject& key) {
     key.visible = false;
     key.removeTap("changeTheScene");
     addImage("images/objects/boatside/keyinsertedon.png", 579, 303)->name = "keyinsertedon";
-    sound(key.field("sound"));
-    if (game.hud) game.hud->holdForEnding();
+    sound(row(key).sound);
+    withHud(game, [](Hud& hud) { hud.holdForEnding(); });
     if (backBtnImg) backBtnImg->visible = false;
     sound("music/motorstart.mp3", 0.1);
 }
@@ -128,7 +126,7 @@ void InsideBoatScene::startEnding(StageObject& key) {
          }});
     laterWhileHere(kTheEndMs, [this] {
         showSuccess("The End");
-        game.message = "true";
+        game.message = InfoPanelMode::Ending;
     });
     laterWhileHere(kVoiceMs, [this] { showSuccess("Voice"); });
     laterWhileHere(kMomMs, [this] {
@@ -141,7 +139,7 @@ void InsideBoatScene::startEnding(StageObject& key) {
         sound("music/boyvoice.mp3", 1);
     });
     laterWhileHere(kEndingMs, [this] {
-        if (game.hud) game.hud->closeItemTopPanel();
+        withHud(game, [&](Hud& hud) { hud.closeItemTopPanel(); });
         showEnding();
     });
 }

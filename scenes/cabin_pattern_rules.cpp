@@ -1,5 +1,7 @@
 #include "scenes/cabin_pattern_rules.h"
 
+#include "core/typed_state.h"
+
 namespace game {
 namespace {
 
@@ -9,7 +11,7 @@ constexpr std::array<bool, CabinPatternRules::kButtons> kAnswer = {true, false, 
 
 CabinPatternRules CabinPatternRules::fromWords(const std::array<std::string, kButtons>& words) {
     CabinPatternRules rules;
-    for (int i = 0; i < kButtons; ++i) rules.pressed_[i] = words[i] == "Yes";
+    for (int i = 0; i < kButtons; ++i) rules.pressed_[i] = isYes(words[i]);
     return rules;
 }
 
@@ -28,7 +30,7 @@ bool CabinPatternRules::open() const {
 
 std::array<std::string, CabinPatternRules::kButtons> CabinPatternRules::words() const {
     std::array<std::string, kButtons> out;
-    for (int i = 0; i < kButtons; ++i) out[i] = pressed_[i] ? "Yes" : "No";
+    for (int i = 0; i < kButtons; ++i) out[i] = yesNo(pressed_[i]);
     return out;
 }
 

@@ -1,8 +1,5 @@
 #include "scenes/cabin_scene.h"
 
-#include "core/hud.h"
-#include "core/state_store.h"
-
 namespace game {
 namespace {
 
@@ -25,13 +22,13 @@ CabinScene::CabinScene(Game& game)
                           }) {}
 
 // The statue waits hidden as the third row; once the code box row is gone it is the second.
-bool CabinScene::hideRow(const std::vector<StageItem>&, size_t position) const {
+bool CabinScene::hideRow(const std::vector<StageRow>&, size_t position) const {
     return position == 3;
 }
 
 void CabinScene::drawOverlaysAbove() {
     readPattern();
-    if (statusOf(kBox) != "completed") return;
+    if (statusOf(kBox) != Progress::Completed) return;
     if (StageObject* cabin = item("Cabin Scene")) cabin->removeAllListeners();
     addImage("images/objects/hall/cabinopen.png", 410, 365);
     if (items().size() >= 2) {
@@ -39,7 +36,7 @@ void CabinScene::drawOverlaysAbove() {
         second.visible = true;
         second.toFront();
     }
-    if (game.hud) game.hud->setCallVal("");
+    setCallVal("");
 }
 
 void CabinScene::readPattern() {
@@ -62,15 +59,14 @@ void CabinScene::savePattern() const {
 // cabin beneath, which tells it again.
 void CabinScene::onUnmappedToken(const std::string& token, StageObject& hotspot) {
     if (token != "zoomCode") return;
-    const bool haveClue = game.hud ? game.hud->getBook(kClue) : !game.store->isBook(kClue).empty();
+    const bool haveClue = inDiary(kClue);
     if (haveClue) {
         hotspot.visible = false;
         openPanel(hotspot);
         return;
     }
     StageObject* cabin = item("Cabin Scene");
-    if (cabin && game.hud && !cabin->field("message").empty())
-        game.hud->infoPanelFunction(cabin->field("message"));
+    if (cabin) showLine(lineOf(*cabin));
 }
 
 void CabinScene::openPanel(StageObject& codeBox) {
@@ -130,7 +126,7 @@ void CabinScene::openCabin() {
     sound("music/cabinopen.mp3", 0.3);
     showOnTop("Owl Statue");
     showSuccess("Owl Statue Cabin Opened");
-    if (game.hud) game.hud->setCallVal("");
+    setCallVal("");
     if (panel_) panel_->removeSelf();
 }
 

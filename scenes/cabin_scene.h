@@ -15,7 +15,7 @@ public:
     explicit CabinScene(Game& game);
 
 private:
-    bool hideRow(const std::vector<StageItem>& rows, size_t position) const override;
+    bool hideRow(const std::vector<StageRow>& rows, size_t position) const override;
     void drawOverlaysAbove() override;
     void onUnmappedToken(const std::string& token, StageObject& hotspot) override;
     void afterPickUp(const std::string& name) override;

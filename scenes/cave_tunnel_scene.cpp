@@ -1,6 +1,5 @@
 #include "scenes/cave_tunnel_scene.h"
 
-#include "core/hud.h"
 #include "core/state_store.h"
 
 namespace game {
@@ -20,17 +19,13 @@ CaveTunnelScene::CaveTunnelScene(Game& game)
 
 bool CaveTunnelScene::useItem(const std::string& item, StageObject& target) {
     if (item != "Ladder" || target.name != "Cave Statue") return false;
-    if (game.hud) game.hud->deleteInventory(item);
+    deleteInventory(item);
     deleteRow("Cave Statue");
     deleteRow("Star Pendant Hanging");
     game.store->dynamicCave();
     target.visible = false;
     // The ladder leads up at once; the pendant seen now stays as it was until the next visit.
-    auto ladder = addImage("images/objects/cavetunnel/ladderstatue.png", 534, 258);
-    ladder->name = "Ladder With Statue";
-    ladder->fields = {{"name", "Ladder With Statue"}, {"scene", "cavestatue"}};
-    StageObject* raw = ladder.get();
-    ladder->addTap("changeTheScene", [this, raw](const eng::TapEvent&) { return changeTheScene(*raw); });
+    addHotspot("images/objects/cavetunnel/ladderstatue.png", 534, 258, "Ladder With Statue", "cavestatue");
     sound("music/complete.mp3");
     showSuccess("Ladder Placed");
     return true;

@@ -1,8 +1,5 @@
 #include "scenes/code_box_corridor_scene.h"
 
-#include "core/hud.h"
-#include "core/state_store.h"
-
 namespace game {
 namespace {
 
@@ -51,7 +48,7 @@ void CodeBoxCorridorScene::sliderTapped(Slider slider) {
     lock_.tap(slider);
     placeButtons();
     if (!lock_.atCode()) return;
-    const bool haveClue = game.hud ? game.hud->getBook(kClue) : !game.store->isBook(kClue).empty();
+    const bool haveClue = inDiary(kClue);
     if (haveClue) openDoor();
 }
 
@@ -75,7 +72,7 @@ void CodeBoxCorridorScene::openDoor() {
     deleteRow("scene3rightclock", "Right Clock");
     deleteRow("scene3rightclock", "Right Stair");
     laterWhileHere(kReturnDelayMs, [this] {
-        if (game.hud) game.hud->closeInventory();
+        closeInventory();
         leaveTo("midcorridorscene");
     });
 }

@@ -17,31 +17,27 @@ CounterScene::CounterScene(Game& game)
 // The Bucket Handle mends the bucket, which becomes an item of its own for the well.
 bool CounterScene::useItem(const std::string& item, StageObject& target) {
     if (item != "Bucket Handle" || target.name != "Bucket") return false;
-    if (game.hud) game.hud->deleteInventory(item);
+    deleteInventory(item);
     deleteRow("Bucket");
     target.visible = false;
     sound("music/complete.mp3");
     deleteRow("kitchenscene", "Counter");
     game.store->insertRecord("Bucket", "images/objects/kitchen/bucket.png", "", "");
-    if (game.hud) {
-        game.hud->setCallVal("Slot");
-        game.hud->callLastSlot();
-        game.hud->caseInventory("Bucket");
-    }
+    withHud(game, [](Hud& hud) {
+        hud.setCallVal("Slot");
+        hud.callLastSlot();
+        hud.caseInventory("Bucket");
+    });
     showSuccess("Bucket Fixed");
-    auto box = game.boxes.open("kitchenbucket");
-    box.store("bucket", "Yes");
-    box.save();
-    if (game.hud) game.hud->setCallVal("");
+    markTaken("kitchenbucket", "bucket");
+    setCallVal("");
     return true;
 }
 
 // The vegetables stay on the counter for this visit and are gone on the next.
 void CounterScene::afterPickUp(const std::string& name) {
     if (name != "Sharp Knife") return;
-    auto box = game.boxes.open("kitchenknife");
-    box.store("knife", "Yes");
-    box.save();
+    markTaken("kitchenknife", "knife");
     deleteRow("Vegetables");
 }
 

@@ -1,12 +1,10 @@
 #include "scenes/dark_jungle_scene.h"
 
-#include "core/hud.h"
-#include "core/state_store.h"
-
 namespace game {
 namespace {
 
 constexpr const char* kOwl = "images/objects/darkjungle/owl.png";
+constexpr PictureLayer kOver = PictureLayer::OverRows;
 
 }  // namespace
 
@@ -19,36 +17,32 @@ DarkJungleScene::DarkJungleScene(Game& game)
                               .parent = "backyardscene",
                               .place = &LanguagePack::langDarkJungleScene,
                               .tokens = {{"stoneman", "stonemanscene"}, {"welljungle", "welljunglescene"}},
+                              // Over the rows; they take no taps, so the hotspots beneath still answer.
+                              .pictures = {{"darkjunglescene", Progress::OwlCompleted, kOwl, 802, 258, kOver},
+                                           {"stonemanscene", Progress::BlueMouth,
+                                            "images/objects/darkjungle/bluemouth.png", 132, 366, kOver},
+                                           {"stonemanscene", Progress::RedMouth,
+                                            "images/objects/darkjungle/redmouth.png", 132, 366, kOver},
+                                           {"stonemanscene", Progress::Completed,
+                                            "images/objects/darkjungle/botheyes.png", 135, 341, kOver},
+                                           {"stonemanscene", Progress::None,
+                                            "images/objects/darkjungle/closedmouth.png", 132, 378, kOver}},
                               .backSound = "music/walk.mp3",
                           }) {}
 
 // The way past the guard waits hidden while the base and the guard stand before it.
-bool DarkJungleScene::hideRow(const std::vector<StageItem>& rows, size_t position) const {
-    return position == 3 && rows[0].objectName == "Owl Base" && rows[1].objectName == "Mid Statue";
-}
-
-// Pictures over the rows; they take no taps, so the hotspots beneath still answer.
-void DarkJungleScene::drawOverRows() {
-    if (statusOf("darkjunglescene") == "owlcompleted") addImage(kOwl, 802, 258);
-    const std::string eyes = statusOf("stonemanscene");
-    if (eyes == "bluemouth")
-        addImage("images/objects/darkjungle/bluemouth.png", 132, 366);
-    else if (eyes == "redmouth")
-        addImage("images/objects/darkjungle/redmouth.png", 132, 366);
-    else if (eyes == "completed")
-        addImage("images/objects/darkjungle/botheyes.png", 135, 341);
-    else
-        addImage("images/objects/darkjungle/closedmouth.png", 132, 378);
+bool DarkJungleScene::hideRow(const std::vector<StageRow>& rows, size_t position) const {
+    return position == 3 && rows[0].name == "Owl Base" && rows[1].name == "Mid Statue";
 }
 
 // The guard's rows and the status are written at the use; its slide aside is only a picture.
 bool DarkJungleScene::useItem(const std::string& used, StageObject& target) {
     if (used != "Owl Statue" || target.name != "Owl Base") return false;
-    if (game.hud) game.hud->deleteInventory(used);
+    deleteInventory(used);
     deleteRow("Owl Base");
     target.visible = false;
     addImage(kOwl, 802, 258);
-    gameSaveData("darkjunglescene", "owlcompleted");
+    gameSaveData("darkjunglescene", Progress::OwlCompleted);
     sound("music/statuemove.mp3");
     if (StageObject* guard = item("Mid Statue")) {
         deleteRow("Mid Statue");
@@ -66,7 +60,7 @@ bool DarkJungleScene::useItem(const std::string& used, StageObject& target) {
                          {.time = 2000, .ease = eng::Ease::InOutExpo});
     }
     showSuccess("Jungle Owl Statue");
-    if (game.hud) game.hud->setCallVal("");
+    setCallVal("");
     return true;
 }
 

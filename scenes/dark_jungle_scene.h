@@ -10,8 +10,7 @@ public:
     explicit DarkJungleScene(Game& game);
 
 private:
-    bool hideRow(const std::vector<StageItem>& rows, size_t position) const override;
-    void drawOverRows() override;
+    bool hideRow(const std::vector<StageRow>& rows, size_t position) const override;
     bool useItem(const std::string& item, StageObject& target) override;
 };
 

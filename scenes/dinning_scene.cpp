@@ -14,15 +14,16 @@ DinningScene::DinningScene(Game& game)
                                          {"bontree", "bontreescene"},
                                          {"hallscene", "hallscene"}},
                               .doorPairs = {{"Door Open", "Door Close"}},
+                              // The opened almirah, and the flashlight in it until it is taken. The
+                              // torch box means nothing while the almirah is still locked.
+                              .pictures = {{"almirahscene", Progress::Completed,
+                                            "images/objects/dinning/dinningalmirah.png", 138, 324},
+                                           {.statusKey = "almirahscene",
+                                            .image = "images/objects/dinning/dinningtorch.png",
+                                            .x = 98,
+                                            .y = 337,
+                                            .untilTakenBox = "dinningtorch",
+                                            .untilTakenKey = "torch"}},
                           }) {}
-
-// The opened almirah, and the flashlight in it until it is taken. The torch box means nothing
-// while the almirah is still locked.
-void DinningScene::drawOverlaysBeneath() {
-    if (statusOf("almirahscene") != "completed") return;
-    addImage("images/objects/dinning/dinningalmirah.png", 138, 324);
-    if (game.boxes.read("dinningtorch", "torch").value_or("No") == "No")
-        addImage("images/objects/dinning/dinningtorch.png", 98, 337);
-}
 
 }  // namespace game

@@ -10,7 +10,6 @@ public:
     explicit DinningScene(Game& game);
 
 private:
-    void drawOverlaysBeneath() override;
 };
 
 }  // namespace game

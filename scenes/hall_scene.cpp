@@ -3,37 +3,38 @@
 namespace game {
 
 HallScene::HallScene(Game& game)
-    : SceneTemplate(game, {
-                              .module = "hallscene",
-                              .kind = SceneKind::Room,
-                              .stageKey = "scene3",
-                              .background = "images/story/journey1/hall/hall.jpg",
-                              .parent = "jscene1",
-                              .place = &LanguagePack::langHallScene,
-                              .tokens = {{"dinningroom", "dinningscene"},
-                                         {"secondfloorleft", "leftcorridorscene"},
-                                         {"secondfloorright", "rightcorridorscene"},
-                                         {"table", "tablescene"},
-                                         {"painting", "paintingscene"},
-                                         {"cabin", "cabinscene"},
-                                         {"clockLeft", "clockscene"},
-                                         {"clockRight", "clockscene"}},
-                              .doorPairs = {{"Door Open", "Door Close"}},
-                              .backSound = "music/walk.mp3",
-                          }) {
+    : SceneTemplate(
+          game,
+          {
+              .module = "hallscene",
+              .kind = SceneKind::Room,
+              .stageKey = "scene3",
+              .background = "images/story/journey1/hall/hall.jpg",
+              .parent = "jscene1",
+              .place = &LanguagePack::langHallScene,
+              .tokens = {{"dinningroom", "dinningscene"},
+                         {"secondfloorleft", "leftcorridorscene"},
+                         {"secondfloorright", "rightcorridorscene"},
+                         {"table", "tablescene"},
+                         {"painting", "paintingscene"},
+                         {"cabin", "cabinscene"},
+                         {"clockLeft", "clockscene"},
+                         {"clockRight", "clockscene"}},
+              .doorPairs = {{"Door Open", "Door Close"}},
+              // The opened cabin and the table with its roses stand beneath the
+              // see-through hotspots.
+              .pictures = {{"cabinscene", Progress::Completed, "images/objects/hall/hallcabin.png", 725, 286},
+                           {"tableboxscene", Progress::Completed, "images/objects/hall/halltable.png", 400,
+                            266}},
+              .backSound = "music/walk.mp3",
+          }) {
     // No clock is being looked at until one of the stand clocks is tapped.
     game.whichClock = "";
 }
 
-// The opened cabin and the table with its roses stand beneath the see-through hotspots.
-void HallScene::drawOverlaysBeneath() {
-    if (statusOf("cabinscene") == "completed") addImage("images/objects/hall/hallcabin.png", 725, 286);
-    if (statusOf("tableboxscene") == "completed") addImage("images/objects/hall/halltable.png", 400, 266);
-}
-
 // Both stand clocks open the one clock close-up, which shows the clock named here.
 bool HallScene::changeTheScene(StageObject& hotspot) {
-    const std::string token = hotspot.field("scene");
+    const std::string token = row(hotspot).scene;
     if (token == "clockLeft") game.whichClock = "Left";
     if (token == "clockRight") game.whichClock = "Right";
     return SceneTemplate::changeTheScene(hotspot);

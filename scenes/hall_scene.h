@@ -10,7 +10,6 @@ public:
     explicit HallScene(Game& game);
 
 private:
-    void drawOverlaysBeneath() override;
     bool changeTheScene(StageObject& hotspot) override;
 };
 

@@ -1,7 +1,5 @@
 #include "scenes/hollow_tree_scene.h"
 
-#include "core/hud.h"
-
 namespace game {
 
 HollowTreeScene::HollowTreeScene(Game& game)
@@ -17,7 +15,7 @@ HollowTreeScene::HollowTreeScene(Game& game)
 bool HollowTreeScene::useItem(const std::string& used, StageObject& target) {
     if (used != "Flashlight" || target.name != "Darkness") return false;
     if (backBtnImg) backBtnImg->visible = false;
-    if (game.hud) game.hud->deleteInventory(used);
+    deleteInventory(used);
     deleteRow("Darkness");
     gameSaveData("hollowtree");
     target.visible = false;
@@ -27,7 +25,7 @@ bool HollowTreeScene::useItem(const std::string& used, StageObject& target) {
     captureClue(target, "Esoteric Symbols", "images/adventurebook/esoteric.png",
                 {{"junglescene", "Hollow Tree"}});
     showSuccess("Esoteric Symbols");
-    if (game.hud) game.hud->setCallVal("");
+    setCallVal("");
     return true;
 }
 

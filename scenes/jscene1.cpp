@@ -1,8 +1,5 @@
 #include "scenes/jscene1.h"
 
-#include "core/hud.h"
-#include "core/state_store.h"
-
 namespace game {
 
 Jscene1::Jscene1(Game& game)
@@ -22,8 +19,8 @@ Jscene1::Jscene1(Game& game)
 Jscene1::~Jscene1() = default;
 
 // While the closed mystery box stands second, the open one (first) waits hidden beneath it.
-bool Jscene1::hideRow(const std::vector<StageItem>& rows, size_t position) const {
-    return position == 1 && rows.size() >= 2 && rows[1].objectName == "Mystery Box Close";
+bool Jscene1::hideRow(const std::vector<StageRow>& rows, size_t position) const {
+    return position == 1 && rows.size() >= 2 && rows[1].name == "Mystery Box Close";
 }
 
 // The rain drips from the closed door: the drop sprite lies right above it, below later rows.
@@ -93,9 +90,9 @@ bool Jscene1::onLook(StageObject& target) {
 }
 
 bool Jscene1::changeTheScene(StageObject& hotspot) {
-    if (game.hud) game.hud->closeInventory();
+    closeInventory();
     cancelThunder();
-    const std::string token = hotspot.field("scene");
+    const std::string token = row(hotspot).scene;
     if (token == "door" || token == "hall") game.audio.stopExtraSound();
     return SceneTemplate::changeTheScene(hotspot);
 }

@@ -14,7 +14,7 @@ public:
     ~Jscene1() override;
 
 private:
-    bool hideRow(const std::vector<StageItem>& rows, size_t position) const override;
+    bool hideRow(const std::vector<StageRow>& rows, size_t position) const override;
     void onRowLoaded(StageObject& object) override;
     void drawOverRows() override;
     void saveData() override;

@@ -75,12 +75,9 @@ void Jscene2::buildPuzzle() {
 
 // The door row answers with its line and its own sound, whatever item is selected.
 bool Jscene2::myTapListener(StageObject& target) {
-    if (game.hud) {
-        const std::string message = target.field("message");
-        if (!message.empty()) game.hud->infoPanelFunction(message);
-    }
-    sound(target.field("sound"), 0.5);
-    if (game.hud) game.hud->setCallVal("");
+    showLine(lineOf(target));
+    sound(row(target).sound, 0.5);
+    setCallVal("");
     return true;
 }
 
@@ -121,7 +118,7 @@ void Jscene2::keyPressed(int digit) {
     entry_ += std::to_string(digit);
     display_->setText(entry_);
     if (entry_.size() < 3) return;
-    bool haveClue = game.hud ? game.hud->getBook(kClue) : !game.store->isBook(kClue).empty();
+    bool haveClue = inDiary(kClue);
     if (!haveClue) {
         entry_.clear();
         return;
@@ -132,7 +129,7 @@ void Jscene2::keyPressed(int digit) {
         display_->color = kWrong;
         sound("music/buzz.mp3", 0.3);
         later(100, [this] { errorMessageCall(); });
-        if (game.hud) game.hud->setCallVal("");
+        setCallVal("");
         return;
     }
     rightCode();
@@ -155,7 +152,8 @@ void Jscene2::rightCode() {
 }
 
 void Jscene2::errorMessageCall() {
-    if (game.hud) game.hud->infoPanelFunction(game.getClass->errorMessagesForScene2(game.random()));
+    withHud(game,
+            [&](Hud& hud) { hud.infoPanelFunction(game.getClass->errorMessagesForScene2(game.random())); });
 }
 
 void Jscene2::callWelcome() {
@@ -171,7 +169,7 @@ void Jscene2::callWelcome() {
 
 void Jscene2::myListener() {
     insideView_->addTap("changeCurrentScene", [this](const eng::TapEvent&) {
-        if (game.hud) game.hud->closeInventory();
+        closeInventory();
         if (leaveTo("hallscene")) insideView_->removeTap("changeCurrentScene");
         return true;
     });

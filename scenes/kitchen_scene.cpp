@@ -11,17 +11,23 @@ KitchenScene::KitchenScene(Game& game)
                               .parent = "dinningscene",
                               .place = &LanguagePack::langKitchenScene,
                               .tokens = {{"counter", "counterscene"}, {"fridge", "fridgescene"}},
+                              // What still lies on the counter, over the counter row; neither
+                              // picture takes taps.
+                              .pictures = {{.image = "images/objects/kitchen/kitchenknife.png",
+                                            .x = 250,
+                                            .y = 294,
+                                            .layer = PictureLayer::OverRows,
+                                            .untilTakenBox = "kitchenknife",
+                                            .untilTakenKey = "knife"},
+                                           {.image = "images/objects/kitchen/kitchenbucket.png",
+                                            .x = 383,
+                                            .y = 283,
+                                            .layer = PictureLayer::OverRows,
+                                            .untilTakenBox = "kitchenbucket",
+                                            .untilTakenKey = "bucket"}},
                               .keepsInfoPanelOnBack = true,
                               .hotspotKeepsListener = true,
                           }) {}
-
-// What still lies on the counter, over the counter row; neither picture takes taps.
-void KitchenScene::drawOverRows() {
-    if (game.boxes.read("kitchenknife", "knife").value_or("No") == "No")
-        addImage("images/objects/kitchen/kitchenknife.png", 250, 294);
-    if (game.boxes.read("kitchenbucket", "bucket").value_or("No") == "No")
-        addImage("images/objects/kitchen/kitchenbucket.png", 383, 283);
-}
 
 void KitchenScene::buildPuzzle() {
     sound("music/waterdrops.mp3", 1.0);

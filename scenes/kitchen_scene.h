@@ -10,7 +10,6 @@ public:
     explicit KitchenScene(Game& game);
 
 private:
-    void drawOverRows() override;
     void buildPuzzle() override;
 };
 

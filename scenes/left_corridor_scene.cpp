@@ -1,7 +1,5 @@
 #include "scenes/left_corridor_scene.h"
 
-#include "core/hud.h"
-
 namespace game {
 
 LeftCorridorScene::LeftCorridorScene(Game& game)
@@ -14,27 +12,26 @@ LeftCorridorScene::LeftCorridorScene(Game& game)
                               .place = &LanguagePack::langLeftCorridorScene,
                               .tokens = {{"study", "studyscene"}, {"midcorridor", "midcorridorscene"}},
                               .doorPairs = {{"Door Open", "Door Close"}},
+                              // The store-room door and the solved slider box, seen from here once
+                              // the lock is open.
+                              .pictures = {{"midcorridorscene", Progress::Completed,
+                                            "images/objects/corridor/leftcorridordooropen.png", 723, 269},
+                                           {"midcorridorscene", Progress::Completed,
+                                            "images/objects/corridor/leftcode.png", 758, 259}},
                               .keepsInfoPanelOnBack = true,
                               .memoryMapName = "midcorridorscene",
                           }) {}
 
-// The store-room door and the solved slider box, seen from here once the lock is open.
-void LeftCorridorScene::drawOverlaysBeneath() {
-    if (statusOf("midcorridorscene") != "completed") return;
-    addImage("images/objects/corridor/leftcorridordooropen.png", 723, 269);
-    addImage("images/objects/corridor/leftcode.png", 758, 259);
-}
-
 // The study door does not open by a tap; the L-Key opens it for good.
 bool LeftCorridorScene::useItem(const std::string& item, StageObject& target) {
     if (item != "L-Key" || target.name != "Door Close") return false;
-    if (game.hud) game.hud->deleteInventory(item);
+    deleteInventory(item);
     deleteRow("Door Close");
     target.visible = false;
     sound("music/slidingdoor.mp3");
     showOnTop("Door Open");
     showSuccess("Study Room Door");
-    if (game.hud) game.hud->setCallVal("");
+    setCallVal("");
     return true;
 }
 

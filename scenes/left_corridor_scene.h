@@ -9,7 +9,6 @@ public:
     explicit LeftCorridorScene(Game& game);
 
 private:
-    void drawOverlaysBeneath() override;
     bool useItem(const std::string& item, StageObject& target) override;
 };
 

@@ -1,13 +1,11 @@
 #include "scenes/mid_box_scene.h"
 
-#include "core/hud.h"
-#include "core/state_store.h"
-
 namespace game {
 namespace {
 
 constexpr const char* kStatus = "midboxscene";
 constexpr const char* kClue = "Magic Ball";
+constexpr const char* kOpened = "images/objects/store/midboxopen.png";
 constexpr float kDialY = 291;
 // Where a turned dial's picture stands: the rings' places for a ring 74 units wide.
 constexpr std::array<float, AnimalDialRules::kDials> kDialX{244, 363, 482};
@@ -30,24 +28,26 @@ MidBoxScene::MidBoxScene(Game& game)
                               .backgroundCentred = true,
                               .parent = "storeroomscene",
                               .place = &LanguagePack::langStoreRoomScene,
+                              .pictures = {{.statusKey = kStatus,
+                                            .image = kOpened,
+                                            .x = 352,
+                                            .y = 199,
+                                            .layer = PictureLayer::Above,
+                                            .reveals = "Flower Base"}},
                           }) {}
 
 // The Flower Base waits unseen while the closed box stands before it.
-bool MidBoxScene::hideRow(const std::vector<StageItem>&, size_t position) const {
+bool MidBoxScene::hideRow(const std::vector<StageRow>&, size_t position) const {
     return position == 2;
 }
 
+// An open box shows its picture and its prize; a closed one its dials.
 void MidBoxScene::buildPuzzle() {
-    if (statusOf(kStatus) == "completed") {
-        showOpened();
-        if (game.hud) game.hud->setCallVal("");
-    } else {
-        getCircles();
-    }
+    if (statusOf(kStatus) != Progress::Completed) getCircles();
 }
 
 void MidBoxScene::showOpened() {
-    addImage("images/objects/store/midboxopen.png", 352, 199);
+    addImage(kOpened, 352, 199);
     showOnTop("Flower Base");
 }
 
@@ -70,7 +70,7 @@ std::shared_ptr<eng::Image> MidBoxScene::dialPicture(int dial, int animal, float
 
 // A dial turns whatever item is selected, and the selection stays.
 bool MidBoxScene::turnDial(int dial) {
-    bool haveClue = game.hud ? game.hud->getBook(kClue) : !game.store->isBook(kClue).empty();
+    bool haveClue = inDiary(kClue);
     AnimalDialRules::Turn turn = dials_.turn(dial, haveClue);
     if (turn.animal == 0) return true;
     auto& picture = pictures_[dial - 1];
@@ -98,7 +98,7 @@ void MidBoxScene::openBox() {
     sound("music/boxopen.mp3");
     if (here) showOpened();
     showSuccess("Animal Logic Box");
-    if (here && game.hud) game.hud->setCallVal("");
+    if (here) setCallVal("");
 }
 
 void MidBoxScene::afterPickUp(const std::string& name) {

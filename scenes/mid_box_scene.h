@@ -14,7 +14,7 @@ public:
     explicit MidBoxScene(Game& game);
 
 private:
-    bool hideRow(const std::vector<StageItem>& rows, size_t position) const override;
+    bool hideRow(const std::vector<StageRow>& rows, size_t position) const override;
     void buildPuzzle() override;
     void afterPickUp(const std::string& name) override;
 

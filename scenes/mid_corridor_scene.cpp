@@ -13,14 +13,16 @@ MidCorridorScene::MidCorridorScene(Game& game)
                               .tokens = {{"leftcorridorscene", "leftcorridorscene"},
                                          {"rightcorridorscene", "rightcorridorscene"},
                                          {"doorzoom", "codeboxcorridorscene"}},
+                              // The solved lock took the closed door and the code box away; the
+                              // open door is the way on.
+                              .pictures = {{.statusKey = "midcorridorscene",
+                                            .image = "images/objects/corridor/midcorridoropen.png",
+                                            .x = 421,
+                                            .y = 191,
+                                            .leadsTo = "storeroomscene",
+                                            .leadingSound = "music/footstep.mp3"},
+                                           {"midcorridorscene", Progress::Completed,
+                                            "images/objects/corridor/codesolve.png", 472, 192}},
                           }) {}
-
-// The solved lock took the closed door and the code box away; the open door is the way on.
-void MidCorridorScene::drawOverlaysBeneath() {
-    if (statusOf("midcorridorscene") != "completed") return;
-    addWayOut("images/objects/corridor/midcorridoropen.png", 421, 191, "storeroomscene",
-              "music/footstep.mp3");
-    addImage("images/objects/corridor/codesolve.png", 472, 192);
-}
 
 }  // namespace game

@@ -10,7 +10,6 @@ public:
     explicit MidCorridorScene(Game& game);
 
 private:
-    void drawOverlaysBeneath() override;
 };
 
 }  // namespace game

@@ -1,8 +1,5 @@
 #include "scenes/mystery_box_scene.h"
 
-#include "core/hud.h"
-#include "core/state_store.h"
-
 namespace game {
 
 MysteryBoxScene::MysteryBoxScene(Game& game)
@@ -17,13 +14,13 @@ MysteryBoxScene::MysteryBoxScene(Game& game)
                           }) {}
 
 // Before the box is opened the second row (the opened box) waits hidden; afterwards it is first.
-bool MysteryBoxScene::hideRow(const std::vector<StageItem>&, size_t position) const {
+bool MysteryBoxScene::hideRow(const std::vector<StageRow>&, size_t position) const {
     return position == 2;
 }
 
 bool MysteryBoxScene::useItem(const std::string& item, StageObject& target) {
     if (item != "Star Pendant" || target.name != "Mystery Box") return false;
-    if (game.hud) game.hud->deleteInventory(item);
+    deleteInventory(item);
     deleteRow("Mystery Box");
     deleteRow("scene1", "Mystery Box Close");
     target.visible = false;

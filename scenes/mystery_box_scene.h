@@ -9,7 +9,7 @@ public:
     explicit MysteryBoxScene(Game& game);
 
 private:
-    bool hideRow(const std::vector<StageItem>& rows, size_t position) const override;
+    bool hideRow(const std::vector<StageRow>& rows, size_t position) const override;
     bool useItem(const std::string& item, StageObject& target) override;
 };
 

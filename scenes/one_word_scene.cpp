@@ -183,8 +183,10 @@ void OneWordScene::wordSolved() {
 }
 
 void OneWordScene::wrongWord() {
-    if (game.hud && game.getClass)
-        game.hud->infoPanelFunction(game.getClass->errorMessagesForOneWord(game.random()));
+    if (game.getClass)
+        withHud(game, [this](Hud& hud) {
+            hud.infoPanelFunction(game.getClass->errorMessagesForOneWord(game.random()));
+        });
     game.engine.device().vibrate();
     sound("music/beep.mp3");
 }
@@ -196,10 +198,10 @@ void OneWordScene::openStoneHouse() {
 }
 
 void OneWordScene::restartLevel() {
-    if (game.hud) {
-        game.hud->closeItemTopPanel();
-        game.hud->closeInventory();
-    }
+    withHud(game, [](Hud& hud) {
+        hud.closeItemTopPanel();
+        hud.closeInventory();
+    });
     leaveTo("onewordscene", eng::Effect::None);
 }
 

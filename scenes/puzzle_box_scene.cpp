@@ -9,11 +9,10 @@ namespace game {
 namespace {
 
 constexpr const char* kStatusKey = "puzzlebox";
-constexpr const char* kSolved = "puzzlecompleted";
+constexpr Progress kSolved = Progress::PuzzleCompleted;
 
 bool boxOpen(Game& game) {
-    auto records = game.store->getStatus(kStatusKey);
-    return !records.empty() && records.front().status == kSolved;
+    return readProgress(*game.store, kStatusKey) == kSolved;
 }
 
 // The closed box has no stage rows to show: its lid is built by code.
@@ -82,16 +81,16 @@ void PuzzleBoxScene::solvedPuzzle() {
     for (auto& tile : tiles_) tile->removeTap("rotatePuzzle");
     sound("music/complete.mp3");
     gameSaveData(kStatusKey, kSolved);
-    if (game.hud) {
-        game.hud->closeItemTopPanel();
-        game.hud->closeInventory();
-    }
+    withHud(game, [](Hud& hud) {
+        hud.closeItemTopPanel();
+        hud.closeInventory();
+    });
     leaveTo("puzzleboxscene");
 }
 
 bool PuzzleBoxScene::useItem(const std::string& used, StageObject& target) {
     if (used != "Hammer" || target.name != "Planks") return false;
-    if (game.hud) game.hud->deleteInventory(used);
+    deleteInventory(used);
     sound("music/hammer.mp3");
     deleteRow("Planks");
     target.visible = false;

@@ -12,14 +12,11 @@ RightCorridorScene::RightCorridorScene(Game& game)
                               .place = &LanguagePack::langRightCorridorScene,
                               .tokens = {{"bedroom", "bedroomscene"}, {"midcorridor", "midcorridorscene"}},
                               .doorPairs = {{"Door Open", "Door Close"}},
+                              // The store-room door, seen open from here once the slider lock is solved.
+                              .pictures = {{"midcorridorscene", Progress::Completed,
+                                            "images/objects/corridor/rightcorridordooropen.png", 113, 277}},
                               .keepsInfoPanelOnBack = true,
                               .memoryMapName = "midcorridorscene",
                           }) {}
-
-// The store-room door, seen open from here once the slider lock is solved.
-void RightCorridorScene::drawOverlaysBeneath() {
-    if (statusOf("midcorridorscene") == "completed")
-        addImage("images/objects/corridor/rightcorridordooropen.png", 113, 277);
-}
 
 }  // namespace game

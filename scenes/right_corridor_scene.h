@@ -9,7 +9,6 @@ public:
     explicit RightCorridorScene(Game& game);
 
 private:
-    void drawOverlaysBeneath() override;
 };
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include "scenes/rock_jungle_scene.h"
 
-#include "core/hud.h"
-
 namespace game {
 
 RockJungleScene::RockJungleScene(Game& game)
@@ -18,7 +16,7 @@ RockJungleScene::RockJungleScene(Game& game)
 bool RockJungleScene::useItem(const std::string& used, StageObject& target) {
     if (used != "Paint Brush" || target.name != "Dirt") return false;
     if (backBtnImg) backBtnImg->visible = false;
-    if (game.hud) game.hud->deleteInventory(used);
+    deleteInventory(used);
     // The painting is all the rock holds: once it is copied the well jungle no longer leads here.
     captureClue(target, "Bathroom Rods", "images/adventurebook/bathroomrods.png",
                 {{"welljunglescene", "Rock"}});

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/typed_state.h"
 #include "languages/language_pack.h"
 
 namespace game {
@@ -14,6 +15,25 @@ enum class SceneKind { Room, CloseUp };
 struct DoorPair {
     std::string open;
     std::string closed;
+};
+
+// Where among the building steps a picture is drawn: under the stage rows, over them (under the back
+// button), or over everything the template draws.
+enum class PictureLayer { BeneathRows, OverRows, Above };
+
+// A picture a scene shows while a status key holds a word (an opened box, a rope down the well); with
+// no key it always shows. With `untilTaken...` it goes once that box says its item was taken.
+struct ScenePicture {
+    std::string statusKey;
+    Progress word = Progress::Completed;
+    std::string image;
+    float x = 0, y = 0;
+    PictureLayer layer = PictureLayer::BeneathRows;
+    std::string leadsTo;        // a way out: tapping the picture leads to this module
+    std::string leadingSound;   // and plays this
+    std::string untilTakenBox;  // with untilTakenKey: the box that says "Yes" once the item is taken
+    std::string untilTakenKey;
+    std::string reveals;  // a row waiting hidden under it, brought to the front with it
 };
 
 // Everything that tells one scene from another, as values. Anything not a value is an override.
@@ -28,6 +48,7 @@ struct SceneSetup {
     std::map<std::string, std::string> tokens;  // hotspot token -> module
     std::vector<std::string> hiddenNames;       // rows of these names start hidden
     std::vector<DoorPair> doorPairs;
+    std::vector<ScenePicture> pictures;  // drawn in this order, each at its layer
 
     // Deviations from the common template.
     std::string backSound = "music/footstep.mp3";

@@ -1,8 +1,8 @@
 #include "scenes/scene_template.h"
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "core/box_catalogue.h"
 #include "core/hud.h"
 #include "core/state_store.h"
 
@@ -14,13 +14,6 @@ constexpr const char* kBackPressed = "images/buttons/story/downarrowhover.png";
 constexpr int kGuardMs = 400;
 constexpr int kFadeMs = 400;
 constexpr int kCaptureMs = 3000;
-
-// Coordinates are stored as text; anything that is not a number stands at 0.
-float coordinate(const std::string& text) {
-    char* end = nullptr;
-    float value = std::strtof(text.c_str(), &end);
-    return end == text.c_str() ? 0.0f : value;
-}
 
 }  // namespace
 
@@ -34,14 +27,13 @@ void SceneTemplate::build() {
         background->x = setup_.backgroundCentred ? eng::kContentWidth / 2 : eng::kContentWidth / 2 - 18;
         background->y = eng::kContentHeight / 2;
     }
+    drawPictures(PictureLayer::BeneathRows);
     drawOverlaysBeneath();
     loadStage();
+    drawPictures(PictureLayer::OverRows);
     drawOverRows();
-    if (setup_.kind == SceneKind::Room || setup_.showsHud) {
-        later(setup_.hudDelayMs, [this] {
-            if (game.hud) game.hud->showInventory();
-        });
-    }
+    if (setup_.kind == SceneKind::Room || setup_.showsHud)
+        later(setup_.hudDelayMs, [this] { withHud(game, [](Hud& hud) { hud.showInventory(); }); });
     if (setup_.kind == SceneKind::Room)
         roomEntry();
     else if (setup_.setsStatusNone)
@@ -51,6 +43,7 @@ void SceneTemplate::build() {
             view(), {.normal = kBackImage, .pressed = kBackPressed, .onRelease = [this] { backBtnFunc(); }},
             eng::kContentWidth / 2 + 310, eng::kContentHeight / 2 + 190);
     }
+    drawPictures(PictureLayer::Above);
     drawOverlaysAbove();
     buildPuzzle();
     if (setup_.touchGuard) addGuard();
@@ -58,45 +51,53 @@ void SceneTemplate::build() {
 
 // ---- Building
 
-bool SceneTemplate::hideRow(const std::vector<StageItem>&, size_t) const {
+bool SceneTemplate::hideRow(const std::vector<StageRow>&, size_t) const {
     return false;
 }
 
+void SceneTemplate::drawPictures(PictureLayer layer) {
+    for (const ScenePicture& picture : setup_.pictures) {
+        if (picture.layer != layer || !shows(picture)) continue;
+        if (picture.leadsTo.empty())
+            addImage(picture.image, picture.x, picture.y);
+        else
+            addWayOut(picture.image, picture.x, picture.y, picture.leadsTo, picture.leadingSound);
+        if (picture.reveals.empty()) continue;
+        showOnTop(picture.reveals);
+        setCallVal("");
+    }
+}
+
+bool SceneTemplate::shows(const ScenePicture& picture) const {
+    if (!picture.statusKey.empty() && statusOf(picture.statusKey) != picture.word) return false;
+    return picture.untilTakenBox.empty() ||
+           !isYes(readBox(game.boxes, picture.untilTakenBox, picture.untilTakenKey));
+}
+
 void SceneTemplate::loadStage() {
-    auto rows = game.store->selectStage(setup_.stageKey);
+    auto rows = selectStageRows(*game.store, setup_.stageKey);
     auto has = [&](const std::string& name) {
-        return std::any_of(rows.begin(), rows.end(),
-                           [&](const StageItem& r) { return r.objectName == name; });
+        return std::any_of(rows.begin(), rows.end(), [&](const StageRow& r) { return r.name == name; });
     };
     for (size_t i = 0; i < rows.size(); ++i) {
-        const StageItem& row = rows[i];
-        auto object =
-            game.display().image(view(), row.objectPath, coordinate(row.objectX), coordinate(row.objectY));
-        object->name = row.objectName;
-        object->fields = {{"path", row.objectPath},
-                          {"clickable", row.objectClickable},
-                          {"name", row.objectName},
-                          {"message", lineOf(row.objectName)},
-                          {"sound", row.objectSound},
-                          {"workableOn", row.objectWorkableOn},
-                          {"removable", row.objectRemovable},
-                          {"errorMessage", row.objectErrorMessage},
-                          {"successMessage", row.objectSuccessMessage},
-                          {"scene", row.objectScene}};
+        const StageRow& row = rows[i];
+        auto object = game.display().image(view(), row.path, row.x, row.y);
+        object->name = row.name;
         StageObject* raw = object.get();
-        if (row.objectScene != "None" && !setup_.hotspotsLookOnly) {
+        if (row.hotspot && !setup_.hotspotsLookOnly) {
             object->addTap("changeTheScene",
                            [this, raw](const eng::TapEvent&) { return changeTheScene(*raw); });
         } else {
             object->addTap("myTapListener",
                            [this, raw](const eng::TapEvent&) { return myTapListener(*raw); });
         }
-        bool hidden = std::find(setup_.hiddenNames.begin(), setup_.hiddenNames.end(), row.objectName) !=
+        bool hidden = std::find(setup_.hiddenNames.begin(), setup_.hiddenNames.end(), row.name) !=
                       setup_.hiddenNames.end();
         for (const DoorPair& pair : setup_.doorPairs)
-            hidden = hidden || (row.objectName == pair.open && has(pair.closed));
+            hidden = hidden || (row.name == pair.open && has(pair.closed));
         if (hidden || hideRow(rows, i + 1)) object->visible = false;
         items_.push_back(object);
+        rows_.push_back(row);
         onRowLoaded(*object);
     }
 }
@@ -122,34 +123,31 @@ void SceneTemplate::addGuard() {
     later(kGuardMs, [this] { game.guard.removeProtection(); });
 }
 
-std::string SceneTemplate::lineOf(const std::string& name) const {
+std::string SceneTemplate::lineOf(const StageObject& object) const {
     if (!setup_.place || !game.getClass) return {};
-    return (game.getClass->*setup_.place)(name).value_or("");
+    return (game.getClass->*setup_.place)(row(object).name).value_or("");
 }
 
 // ---- Taps
 
 bool SceneTemplate::myTapListener(StageObject& target) {
-    Hud* hud = game.hud.get();
+    const StageRow& stageRow = row(target);
     if (game.activeSlot) {
-        if (game.getWorkOn == target.field("workableOn")) {
+        if (game.getWorkOn == stageRow.workableOn) {
             useItem(game.getWorkOn, target);
         } else {
             game.callErrors();
         }
         return true;
     }
-    if (hud) {
-        const std::string message = target.field("message");
-        if (!message.empty()) hud->infoPanelFunction(message);
-    }
-    sound(target.field("sound"));
+    showLine(lineOf(target));
+    sound(stageRow.sound);
     if (onLook(target) || target.removed()) return true;
-    if (target.field("clickable") == "Yes") {
+    if (stageRow.clickable) {
         pickUp(target);
     } else {
-        if (target.field("removable") == "Yes") removeForGood(target);
-        if (hud) hud->setCallVal("");
+        if (stageRow.removable) removeForGood(target);
+        setCallVal("");
     }
     return true;
 }
@@ -158,15 +156,15 @@ void SceneTemplate::pickUp(StageObject& target) {
     target.removeTap("myTapListener");
     game.tweens().to(target.shared_from_this(), {{eng::Prop::Alpha, 0}},
                      {.time = kFadeMs, .ease = eng::Ease::InOutExpo});
-    const std::string name = target.field("name");
+    const StageRow& stageRow = row(target);
+    const std::string name = stageRow.name;
     game.store->deleteStageRecord(setup_.stageKey, name);
-    game.store->insertRecord(name, target.field("path"), target.field("errorMessage"),
-                             target.field("successMessage"));
-    if (Hud* hud = game.hud.get()) {
-        hud->setCallVal("Slot");
-        hud->callLastSlot();
-        hud->caseInventory(name);
-    }
+    game.store->insertRecord(name, stageRow.path, stageRow.errorMessage, stageRow.successMessage);
+    withHud(game, [&](Hud& hud) {
+        hud.setCallVal("Slot");
+        hud.callLastSlot();
+        hud.caseInventory(name);
+    });
     afterPickUp(name);
 }
 
@@ -174,7 +172,7 @@ void SceneTemplate::removeForGood(StageObject& target) {
     target.removeTap("myTapListener");
     game.tweens().to(target.shared_from_this(), {{eng::Prop::Alpha, 0}},
                      {.time = kFadeMs, .ease = eng::Ease::InOutExpo});
-    const std::string name = target.field("name");
+    const std::string name = row(target).name;
     game.store->deleteStageRecord(setup_.stageKey, name);
     for (const DoorPair& pair : setup_.doorPairs) {
         if (pair.closed == name) {
@@ -184,15 +182,18 @@ void SceneTemplate::removeForGood(StageObject& target) {
 }
 
 bool SceneTemplate::changeTheScene(StageObject& hotspot) {
-    const std::string token = hotspot.field("scene");
-    sound(setup_.hotspotSound.empty() ? hotspot.field("sound") : setup_.hotspotSound, setup_.hotspotVolume);
+    const StageRow& stageRow = row(hotspot);
+    const std::string token = stageRow.scene;
+    sound(setup_.hotspotSound.empty() ? stageRow.sound : setup_.hotspotSound, setup_.hotspotVolume);
     auto module = moduleForToken(token);
     if (!module) {
         onUnmappedToken(token, hotspot);
         return setup_.hotspotTakesTap;
     }
-    if (setup_.hotspotClosesInfoPanel && game.hud) game.hud->closeItemTopPanel();
-    if (setup_.hotspotClosesInventory && game.hud) game.hud->closeInventory();
+    withHud(game, [this](Hud& hud) {
+        if (setup_.hotspotClosesInfoPanel) hud.closeItemTopPanel();
+        if (setup_.hotspotClosesInventory) hud.closeInventory();
+    });
     auto keep = hotspot.shared_from_this();
     if (leaveTo(*module) && !setup_.hotspotKeepsListener) hotspot.removeTap("changeTheScene");
     return setup_.hotspotTakesTap;
@@ -224,7 +225,7 @@ bool SceneTemplate::leaveTo(const std::string& module, eng::Effect effect) {
 }
 
 void SceneTemplate::backBtnFunc() {
-    if (game.hud) game.hud->closeInventory();
+    closeInventory();
     auto leave = [this] {
         sound(setup_.backSound, setup_.backVolume);
         removeGroup();
@@ -236,7 +237,7 @@ void SceneTemplate::backBtnFunc() {
 }
 
 void SceneTemplate::removeGroup() {
-    if (!setup_.keepsInfoPanelOnBack && game.hud) game.hud->closeItemTopPanel();
+    if (!setup_.keepsInfoPanelOnBack) withHud(game, [](Hud& hud) { hud.closeItemTopPanel(); });
     leaveTo(setup_.parent);
 }
 
@@ -257,6 +258,15 @@ void SceneTemplate::laterWhileHere(int ms, std::function<void()> step) {
 }
 
 // ---- Tools
+
+const StageRow& SceneTemplate::row(const StageObject& object) const {
+    static const StageRow kNoRow;
+    for (size_t i = 0; i < items_.size(); ++i)
+        if (items_[i].get() == &object) return rows_[i];
+    for (const auto& [hotspot, hotspotRow] : hotspots_)
+        if (hotspot.get() == &object) return hotspotRow;
+    return kNoRow;
+}
 
 StageObject* SceneTemplate::item(const std::string& name) const {
     for (auto& object : items_)
@@ -279,13 +289,23 @@ std::shared_ptr<eng::Image> SceneTemplate::addImage(const std::string& path, flo
     return game.display().image(view(), path, x, y);
 }
 
+std::shared_ptr<StageObject> SceneTemplate::addHotspot(const std::string& path, float x, float y,
+                                                       const std::string& name, const std::string& token) {
+    auto image = addImage(path, x, y);
+    image->name = name;
+    hotspots_.emplace_back(image, StageRow{.name = name, .hotspot = true, .scene = token});
+    StageObject* raw = image.get();
+    image->addTap("changeTheScene", [this, raw](const eng::TapEvent&) { return changeTheScene(*raw); });
+    return image;
+}
+
 std::shared_ptr<eng::Image> SceneTemplate::addWayOut(const std::string& path, float x, float y,
                                                      const std::string& module, const std::string& soundPath,
                                                      double volume) {
     auto image = addImage(path, x, y);
     image->addTap("wayOut", [this, module, soundPath, volume](const eng::TapEvent&) {
         sound(soundPath, volume);
-        if (game.hud) game.hud->closeInventory();
+        closeInventory();
         leaveTo(module);
         return true;
     });
@@ -296,8 +316,8 @@ void SceneTemplate::captureClue(StageObject& clue, const std::string& entry, con
                                 const std::vector<std::pair<std::string, std::string>>& alsoDelete) {
     if (backBtnImg) backBtnImg->visible = false;
     game.store->insertAdventureBook(entry, page);
-    if (game.hud) game.hud->captureScene();
-    deleteRow(clue.field("name"));
+    withHud(game, [](Hud& hud) { hud.captureScene(); });
+    deleteRow(row(clue).name);
     for (const auto& [stageKey, name] : alsoDelete) deleteRow(stageKey, name);
     clue.visible = false;
     later(kCaptureMs, [this] {
@@ -306,8 +326,25 @@ void SceneTemplate::captureClue(StageObject& clue, const std::string& entry, con
 }
 
 void SceneTemplate::showSuccess(const std::string& key) {
-    if (!game.hud || !game.getClass) return;
-    if (auto text = game.getClass->successMessages(key)) game.hud->infoPanelFunction(*text);
+    if (!game.getClass) return;
+    if (auto text = game.getClass->successMessages(key))
+        withHud(game, [&](Hud& hud) { hud.infoPanelFunction(*text); });
+}
+
+void SceneTemplate::showLine(const std::string& text) {
+    if (!text.empty()) withHud(game, [&](Hud& hud) { hud.infoPanelFunction(text); });
+}
+
+void SceneTemplate::setCallVal(const std::string& value) {
+    withHud(game, [&](Hud& hud) { hud.setCallVal(value); });
+}
+
+void SceneTemplate::closeInventory() {
+    withHud(game, [](Hud& hud) { hud.closeInventory(); });
+}
+
+void SceneTemplate::deleteInventory(const std::string& item) {
+    withHud(game, [&](Hud& hud) { hud.deleteInventory(item); });
 }
 
 void SceneTemplate::deleteRow(const std::string& name) const {
@@ -318,13 +355,20 @@ void SceneTemplate::deleteRow(const std::string& stageKey, const std::string& na
     game.store->deleteStageRecord(stageKey, name);
 }
 
-std::string SceneTemplate::statusOf(const std::string& key) const {
-    auto records = game.store->getStatus(key);
-    return records.empty() ? std::string() : records.front().status;
+Progress SceneTemplate::statusOf(const std::string& key) const {
+    return readProgress(*game.store, key);
 }
 
-void SceneTemplate::gameSaveData(const std::string& key, const std::string& word) const {
-    game.store->createStatus(key, word);
+void SceneTemplate::gameSaveData(const std::string& key, Progress word) const {
+    writeProgress(*game.store, key, word);
+}
+
+void SceneTemplate::markTaken(const std::string& box, const std::string& key) const {
+    writeBox(game.boxes, box, {{key, std::string(yesNo(true))}});
+}
+
+bool SceneTemplate::inDiary(const std::string& entry) const {
+    return game.store && !game.store->isBook(entry).empty();
 }
 
 void SceneTemplate::sound(const std::string& path, double volume) const {

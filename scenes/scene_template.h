@@ -12,10 +12,7 @@
 
 namespace game {
 
-struct StageItem;
-
-// A stage item is an image built from one stage row; the row's fields ride on it:
-// path, clickable, name, message, sound, workableOn, removable, errorMessage, successMessage, scene.
+// A stage item is an image built from one stage row; `row` gives the row it was built from.
 using StageObject = eng::Image;
 
 // The one template every scene of the game world follows: background, overlays, stage rows, back
@@ -33,7 +30,7 @@ protected:
     // ---- What a scene may add to the building steps, in drawing order.
     virtual void drawOverlaysBeneath() {}
     // Hide rules by row position; rules by name are in the SceneSetup. `position` counts from 1.
-    virtual bool hideRow(const std::vector<StageItem>& rows, size_t position) const;
+    virtual bool hideRow(const std::vector<StageRow>& rows, size_t position) const;
     // Images that lie over the rows but under the back button (a house front over its door).
     virtual void drawOverRows() {}
     virtual void drawOverlaysAbove() {}
@@ -62,11 +59,19 @@ protected:
 
     StageObject* item(const std::string& name) const;
     const std::vector<std::shared_ptr<StageObject>>& items() const { return items_; }
+    // The stage row an item was built from.
+    const StageRow& row(const StageObject& object) const;
+    // The object line of the area's language for an item.
+    std::string lineOf(const StageObject& object) const;
     // Shows a row and brings it to the front (the usual shape of a solved state).
     void showOnTop(const std::string& name);
     void hideItem(const std::string& name);
     // An image of the scene at a fixed place, inserted on top of what the scene holds.
     std::shared_ptr<eng::Image> addImage(const std::string& path, float x, float y);
+    // An image that answers like a hotspot row of this name and token (it is no stage row: `item`
+    // and `items` do not hold it).
+    std::shared_ptr<StageObject> addHotspot(const std::string& path, float x, float y,
+                                            const std::string& name, const std::string& token);
     // An overlay that is itself a way out, leading to `module` when tapped.
     std::shared_ptr<eng::Image> addWayOut(const std::string& path, float x, float y,
                                           const std::string& module, const std::string& sound,
@@ -90,11 +95,21 @@ protected:
                      const std::vector<std::pair<std::string, std::string>>& alsoDelete = {});
 
     void showSuccess(const std::string& key);
+    // The HUD calls scenes make most, by the HUD's own names; like every call through withHud they
+    // do nothing when there is no HUD.
+    void showLine(const std::string& text);  // an object's line in the info panel, when it has one
+    void setCallVal(const std::string& value);
+    void closeInventory();
+    void deleteInventory(const std::string& item);
     void deleteRow(const std::string& name) const;
     void deleteRow(const std::string& stageKey, const std::string& name) const;
-    // The newest status word of a key, or empty.
-    std::string statusOf(const std::string& key) const;
-    void gameSaveData(const std::string& key, const std::string& word = "completed") const;
+    // The newest status word of a key.
+    Progress statusOf(const std::string& key) const;
+    void gameSaveData(const std::string& key, Progress word = Progress::Completed) const;
+    // The box of an item that lies in a picture (ScenePicture::untilTaken...) says it was taken.
+    void markTaken(const std::string& box, const std::string& key) const;
+    // Whether the diary holds a clue (the puzzles answer only once it does).
+    bool inDiary(const std::string& entry) const;
     void sound(const std::string& path, double volume = 0.4) const;
 
     // The taps of stage items; a scene with its own tap rules overrides them.
@@ -107,10 +122,13 @@ private:
     void pickUp(StageObject& target);
     void removeForGood(StageObject& target);
     void addGuard();
-    std::string lineOf(const std::string& name) const;
+    void drawPictures(PictureLayer layer);
+    bool shows(const ScenePicture& picture) const;
 
     SceneSetup setup_;
     std::vector<std::shared_ptr<StageObject>> items_;
+    std::vector<StageRow> rows_;  // the row of each item, in the same order
+    std::vector<std::pair<std::shared_ptr<StageObject>, StageRow>> hotspots_;  // made by addHotspot
     bool left_ = false;
 };
 

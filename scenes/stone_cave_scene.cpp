@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "core/hud.h"
 #include "core/state_store.h"
 
 namespace game {
 namespace {
 
-bool hasRow(const std::vector<StageItem>& rows, const std::string& name) {
-    return std::any_of(rows.begin(), rows.end(), [&](const StageItem& r) { return r.objectName == name; });
+bool hasRow(const std::vector<StageRow>& rows, const std::string& name) {
+    return std::any_of(rows.begin(), rows.end(), [&](const StageRow& r) { return r.name == name; });
 }
 
 }  // namespace
@@ -31,8 +30,8 @@ StoneCaveScene::StoneCaveScene(Game& game)
                           }) {}
 
 // Behind the closed door nothing shows; once it is open the passage is dark until the fuse is in.
-bool StoneCaveScene::hideRow(const std::vector<StageItem>& rows, size_t position) const {
-    const std::string& name = rows[position - 1].objectName;
+bool StoneCaveScene::hideRow(const std::vector<StageRow>& rows, size_t position) const {
+    const std::string& name = rows[position - 1].name;
     if (hasRow(rows, "Close Door"))
         return name == "Open Door" || name == "Lights On" || name == "Lights Off" || name == "Bucket Handle";
     return name == "Lights On" && hasRow(rows, "Lights Off");
@@ -61,7 +60,7 @@ ElectricBoxScene::ElectricBoxScene(Game& game)
 
 bool ElectricBoxScene::useItem(const std::string& item, StageObject& target) {
     if (item != "Fuse" || target.name != "Fuse Missing") return false;
-    if (game.hud) game.hud->deleteInventory(item);
+    deleteInventory(item);
     deleteRow("Fuse Missing");
     deleteRow("Electric Box");
     deleteRow("stonecavescene", "Lights Off");

@@ -11,7 +11,7 @@ public:
     explicit StoneCaveScene(Game& game);
 
 private:
-    bool hideRow(const std::vector<StageItem>& rows, size_t position) const override;
+    bool hideRow(const std::vector<StageRow>& rows, size_t position) const override;
     void drawOverRows() override;
     bool useItem(const std::string& item, StageObject& target) override;
 };

@@ -1,7 +1,5 @@
 #include "scenes/stone_house_scene.h"
 
-#include "core/state_store.h"
-
 namespace game {
 
 StoneHouseScene::StoneHouseScene(Game& game)
@@ -19,8 +17,8 @@ StoneHouseScene::StoneHouseScene(Game& game)
                           }) {}
 
 // The open door (first) lies hidden under the closed one while that stands second.
-bool StoneHouseScene::hideRow(const std::vector<StageItem>& rows, size_t position) const {
-    return position == 1 && rows.size() >= 2 && rows[1].objectName == "Close Door";
+bool StoneHouseScene::hideRow(const std::vector<StageRow>& rows, size_t position) const {
+    return position == 1 && rows.size() >= 2 && rows[1].name == "Close Door";
 }
 
 // The open door lies above every row but the last one stored.

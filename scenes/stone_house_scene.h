@@ -10,7 +10,7 @@ public:
     explicit StoneHouseScene(Game& game);
 
 private:
-    bool hideRow(const std::vector<StageItem>& rows, size_t position) const override;
+    bool hideRow(const std::vector<StageRow>& rows, size_t position) const override;
     void drawOverRows() override;
 };
 

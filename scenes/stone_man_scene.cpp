@@ -1,6 +1,5 @@
 #include "scenes/stone_man_scene.h"
 
-#include "core/hud.h"
 #include "core/state_store.h"
 
 namespace game {
@@ -29,8 +28,8 @@ StoneManScene::StoneManScene(Game& game)
                           }) {}
 
 // While the eyes are still to be filled the Fuse (fourth) lies hidden behind the shut mouth.
-bool StoneManScene::hideRow(const std::vector<StageItem>& rows, size_t position) const {
-    return position == 4 && rows[0].objectName == "Eyes";
+bool StoneManScene::hideRow(const std::vector<StageRow>& rows, size_t position) const {
+    return position == 4 && rows[0].name == "Eyes";
 }
 
 void StoneManScene::drawOverRows() {
@@ -40,19 +39,19 @@ void StoneManScene::drawOverRows() {
 
 void StoneManScene::drawState() {
     if (stateImage_) stateImage_->removeSelf();
-    if (state_ == "bluemouth")
+    if (state_ == Progress::BlueMouth)
         stateImage_ = addImage("images/objects/darkjungle/gbluemouth.png", 279, 274);
-    else if (state_ == "redmouth")
+    else if (state_ == Progress::RedMouth)
         stateImage_ = addImage("images/objects/darkjungle/gredmouth.png", 274, 274);
-    else if (state_ == "completed")
+    else if (state_ == Progress::Completed)
         stateImage_ = addImage("images/objects/darkjungle/gbotheyes.png", 279, 213);
     else
         stateImage_ = addImage("images/objects/darkjungle/gclosedmouth.png", 275, 297);
 }
 
 bool StoneManScene::myTapListener(StageObject& target) {
-    if (game.activeSlot && target.name == "Eyes" && state_ != "completed" &&
-        fitsEyes(game.getWorkOn, target.field("workableOn"))) {
+    if (game.activeSlot && target.name == "Eyes" && state_ != Progress::Completed &&
+        fitsEyes(game.getWorkOn, row(target).workableOn)) {
         setGem(game.getWorkOn);
         return true;
     }
@@ -60,16 +59,16 @@ bool StoneManScene::myTapListener(StageObject& target) {
 }
 
 void StoneManScene::setGem(const std::string& gem) {
-    if (game.hud) game.hud->deleteInventory(gem);
+    deleteInventory(gem);
     const bool blue = gem == kBlue;
-    const bool otherIn = state_ == (blue ? "redmouth" : "bluemouth");
+    const bool otherIn = state_ == (blue ? Progress::RedMouth : Progress::BlueMouth);
     if (!otherIn) {
-        state_ = blue ? "bluemouth" : "redmouth";
+        state_ = blue ? Progress::BlueMouth : Progress::RedMouth;
         gameSaveData(kStatusKey, state_);
         showSuccess(blue ? "Red Gemstone Missing" : "Blue Gemstone Missing");
         drawState();
     } else {
-        state_ = "completed";
+        state_ = Progress::Completed;
         gameSaveData(kStatusKey, state_);
         showSuccess("Mouth Opened");
         drawState();
@@ -78,7 +77,7 @@ void StoneManScene::setGem(const std::string& gem) {
         showOnTop("Fuse");
     }
     sound("music/complete.mp3");
-    if (game.hud) game.hud->setCallVal("");
+    setCallVal("");
 }
 
 // With the Fuse gone the stone man has nothing left: neither the close-up nor its ways in remain.

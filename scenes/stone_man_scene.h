@@ -13,7 +13,7 @@ public:
     explicit StoneManScene(Game& game);
 
 private:
-    bool hideRow(const std::vector<StageItem>& rows, size_t position) const override;
+    bool hideRow(const std::vector<StageRow>& rows, size_t position) const override;
     void drawOverRows() override;
     bool myTapListener(StageObject& target) override;
     void afterPickUp(const std::string& name) override;
@@ -21,7 +21,7 @@ private:
     void setGem(const std::string& gem);
     void drawState();
 
-    std::string state_;
+    Progress state_ = Progress::None;
     std::shared_ptr<eng::Image> stateImage_;
 };
 

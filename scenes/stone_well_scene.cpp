@@ -1,7 +1,5 @@
 #include "scenes/stone_well_scene.h"
 
-#include "core/hud.h"
-
 namespace game {
 namespace {
 
@@ -23,7 +21,7 @@ StoneWellScene::StoneWellScene(Game& game)
 
 // A bucket lowered on an earlier visit hangs there again, waiting to be pulled up.
 void StoneWellScene::drawOverlaysBeneath() {
-    if (statusOf(kStatusKey) == "completed") addLongRope();
+    if (statusOf(kStatusKey) == Progress::Completed) addLongRope();
 }
 
 void StoneWellScene::addLongRope() {
@@ -41,10 +39,8 @@ bool StoneWellScene::bucketTap() {
 
 bool StoneWellScene::useItem(const std::string& used, StageObject& target) {
     if (used != "Bucket" || target.name != "Well") return false;
-    if (game.hud) {
-        game.hud->deleteInventory(used);
-        game.hud->closeInventory();
-    }
+    deleteInventory(used);
+    closeInventory();
     deleteRow("Well");
     target.visible = false;
     addLongRope();

@@ -1,7 +1,5 @@
 #include "scenes/store_closeups.h"
 
-#include "core/hud.h"
-
 namespace game {
 
 ItemBoxScene::ItemBoxScene(Game& game, ItemBox box)
@@ -13,24 +11,23 @@ ItemBoxScene::ItemBoxScene(Game& game, ItemBox box)
                         .backgroundCentred = true,
                         .parent = "storeroomscene",
                         .place = &LanguagePack::langStoreRoomScene,
+                        .pictures = {{.statusKey = box.module,
+                                      .image = box.opened,
+                                      .x = box.openedX,
+                                      .y = box.openedY,
+                                      .layer = PictureLayer::Above,
+                                      .reveals = box.prize}},
                     }),
       box_(std::move(box)) {}
 
 // The prize waits unseen while the closed box stands before it.
-bool ItemBoxScene::hideRow(const std::vector<StageItem>&, size_t position) const {
+bool ItemBoxScene::hideRow(const std::vector<StageRow>&, size_t position) const {
     return position == 2;
-}
-
-void ItemBoxScene::drawOverlaysAbove() {
-    if (statusOf(box_.module) != "completed") return;
-    addImage(box_.opened, box_.openedX, box_.openedY);
-    showOnTop(box_.prize);
-    if (game.hud) game.hud->setCallVal("");
 }
 
 bool ItemBoxScene::useItem(const std::string& item, StageObject& target) {
     if (item != box_.key || target.name != box_.lock) return false;
-    if (game.hud) game.hud->deleteInventory(item);
+    deleteInventory(item);
     deleteRow(box_.lock);
     gameSaveData(box_.module);
     target.visible = false;
@@ -39,7 +36,7 @@ bool ItemBoxScene::useItem(const std::string& item, StageObject& target) {
     if (box_.completeSound) sound("music/complete.mp3");
     showOnTop(box_.prize);
     showSuccess(box_.success);
-    if (game.hud) game.hud->setCallVal("");
+    setCallVal("");
     return true;
 }
 

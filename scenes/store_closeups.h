@@ -25,8 +25,7 @@ public:
     ItemBoxScene(Game& game, ItemBox box);
 
 private:
-    bool hideRow(const std::vector<StageItem>& rows, size_t position) const override;
-    void drawOverlaysAbove() override;
+    bool hideRow(const std::vector<StageRow>& rows, size_t position) const override;
     bool useItem(const std::string& item, StageObject& target) override;
     void afterPickUp(const std::string& name) override;
 

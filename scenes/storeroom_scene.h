@@ -11,7 +11,6 @@ public:
     explicit StoreRoomScene(Game& game);
 
 private:
-    void drawOverlaysBeneath() override;
     void onUnmappedToken(const std::string& token, StageObject& hotspot) override;
     void saveData() override;
 };

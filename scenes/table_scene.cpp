@@ -1,7 +1,5 @@
 #include "scenes/table_scene.h"
 
-#include "core/hud.h"
-
 namespace game {
 namespace {
 
@@ -22,7 +20,7 @@ TableScene::TableScene(Game& game)
 
 // Once opened, the vase and the box rows are gone: whatever row is left first is the gemstone.
 void TableScene::drawOverlaysAbove() {
-    if (statusOf("tableboxscene") != "completed") return;
+    if (statusOf("tableboxscene") != Progress::Completed) return;
     addImage(kOpenBox, 170, 314);
     if (!items().empty()) {
         StageObject& first = *items().front();
@@ -30,12 +28,12 @@ void TableScene::drawOverlaysAbove() {
         first.toFront();
     }
     addImage(kRoses, 387, 216);
-    if (game.hud) game.hud->setCallVal("");
+    setCallVal("");
 }
 
 bool TableScene::useItem(const std::string& item, StageObject& target) {
     if (item != "Roses" || target.name != "Vase") return false;
-    if (game.hud) game.hud->deleteInventory(item);
+    deleteInventory(item);
     deleteRow("Vase");
     deleteRow("Ancient Box");
     hideItem("Vase");
@@ -48,7 +46,7 @@ bool TableScene::useItem(const std::string& item, StageObject& target) {
     addImage(kOpenBox, 170, 314);
     showOnTop("Red Gemstone");
     showSuccess("Ancient Box Unlocked");
-    if (game.hud) game.hud->setCallVal("");
+    setCallVal("");
     gameSaveData("tableboxscene");
     return true;
 }

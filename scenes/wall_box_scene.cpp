@@ -1,8 +1,6 @@
 #include "scenes/wall_box_scene.h"
 
 #include "core/box_catalogue.h"
-#include "core/hud.h"
-#include "core/state_store.h"
 
 namespace game {
 namespace {
@@ -10,6 +8,9 @@ namespace {
 constexpr const char* kStatus = "wallboxscene";
 constexpr const char* kBox = "wallColorScene";
 constexpr const char* kClue = "Color Codes";
+constexpr const char* kPlankOpen = "images/objects/store/wallboxplankopen.png";
+constexpr const char* kOpenCabin = "images/objects/store/opencabin.png";
+constexpr PictureLayer kAbove = PictureLayer::Above;
 constexpr const char* kDigitKeys[] = {"no1", "no2", "no3"};
 constexpr float kPanelX = 419;
 constexpr float kDigitTop = 212;
@@ -28,35 +29,29 @@ WallBoxScene::WallBoxScene(Game& game)
                               .background = "images/story/journey1/store/wallbox.jpg",
                               .parent = "storeroomscene",
                               .place = &LanguagePack::langStoreRoomScene,
+                              .pictures = {{kStatus, Progress::PlankOpen, kPlankOpen, 421, 219, kAbove},
+                                           {kStatus, Progress::CompletedR, kOpenCabin, 473, 239, kAbove}},
                           }) {}
 
+// Over the pictures of the state it is in: the colour code panel, or the cabin button.
 void WallBoxScene::drawOverlaysAbove() {
-    const std::string status = statusOf(kStatus);
-    if (status == "PlankOpen") {
-        addImage("images/objects/store/wallboxplankopen.png", 421, 219);
-        colorCodePanel();
-    } else if (status == "completedR") {
-        addImage("images/objects/store/opencabin.png", 473, 239);
-        addCabinButton();
-    }
+    const Progress status = statusOf(kStatus);
+    if (status == Progress::PlankOpen) colorCodePanel();
+    if (status == Progress::CompletedR) addCabinButton();
 }
 
 bool WallBoxScene::useItem(const std::string& item, StageObject& target) {
     if (item != "Sharp Knife" || target.name != "Panel Box") return false;
-    if (game.hud) game.hud->deleteInventory(item);
+    deleteInventory(item);
     deleteRow("Panel Box");
-    gameSaveData(kStatus, "PlankOpen");
+    gameSaveData(kStatus, Progress::PlankOpen);
     target.visible = false;
-    addImage("images/objects/store/wallboxplankopen.png", 421, 219);
+    addImage(kPlankOpen, 421, 219);
     sound("music/ropecut.mp3");
     showSuccess("Sharp Knife Message");
     colorCodePanel();
-    if (game.hud) game.hud->setCallVal("");
+    setCallVal("");
     return true;
-}
-
-bool WallBoxScene::haveClue() const {
-    return game.hud ? game.hud->getBook(kClue) : !game.store->isBook(kClue).empty();
 }
 
 // The digits come from the box each time the panel is built, so what was stored is what shows.
@@ -84,7 +79,7 @@ void WallBoxScene::colorCodePanel() {
 // A digit counts whatever item is selected, and the selection stays.
 bool WallBoxScene::incrementValue(int index) {
     sound("music/colorclick.mp3", 1);
-    ColourCodeRules::Tap tap = code_->tap(index, haveClue());
+    ColourCodeRules::Tap tap = code_->tap(index, inDiary(kClue));
     if (!tap.taken) return true;
     auto& text = digitTexts_[index - 1];
     // Keep the text's left edge where it was, as a text made at a corner would.
@@ -95,7 +90,7 @@ bool WallBoxScene::incrementValue(int index) {
         for (auto& area : tapAreas_) area->removeTap("incrementValue");
     if (tap.store) saveDigits();
     if (!tap.solved) return true;
-    gameSaveData(kStatus, "completedR");
+    gameSaveData(kStatus, Progress::CompletedR);
     deleteRow("Wall Box Scene");
     hideItem("Wall Box Scene");
     later(kCabinOpensMs, [this] { removeColorPanel(); });
@@ -113,11 +108,11 @@ void WallBoxScene::saveDigits() const {
 // The cabinet opens a second after the solving tap; after the player has left only its sound comes.
 void WallBoxScene::removeColorPanel() {
     const bool here = stillHere();
-    if (here) addImage("images/objects/store/opencabin.png", 473, 239);
+    if (here) addImage(kOpenCabin, 473, 239);
     sound("music/cabinopen.mp3");
     if (!here) return;
     addCabinButton();
-    if (game.hud) game.hud->setCallVal("");
+    setCallVal("");
     panel_->removeSelf();
 }
 
@@ -137,9 +132,9 @@ void WallBoxScene::pressCabinButton() {
     deleteRow("storeroomscene", "Wall Box");
     deleteRow("storeroomscene", "Long Cabin");
     gameSaveData("longcabinscene");
-    gameSaveData(kStatus, "completedG");
+    gameSaveData(kStatus, Progress::CompletedG);
     laterWhileHere(kReturnMs, [this] { backBtnFunc(); });
-    if (game.hud) game.hud->setCallVal("");
+    setCallVal("");
 }
 
 }  // namespace game

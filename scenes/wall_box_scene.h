@@ -23,7 +23,6 @@ private:
     void removeColorPanel();
     void addCabinButton();
     void pressCabinButton();
-    bool haveClue() const;
     void saveDigits() const;
 
     std::optional<ColourCodeRules> code_;

@@ -13,12 +13,10 @@ WellJungleScene::WellJungleScene(Game& game)
                               .tokens = {{"junglewell", "stonewellscene"},
                                          {"rock", "rockjunglescene"},
                                          {"stonehouse", "stonehousescene"}},
+                              .pictures = {{"stonewellscene", Progress::Completed,
+                                            "images/objects/welljungle/rope.png", 54, 319}},
                               .backSound = "music/walk.mp3",
                               .backVolume = 0.2,
                           }) {}
-
-void WellJungleScene::drawOverlaysBeneath() {
-    if (statusOf("stonewellscene") == "completed") addImage("images/objects/welljungle/rope.png", 54, 319);
-}
 
 }  // namespace game

@@ -10,7 +10,6 @@ public:
     explicit WellJungleScene(Game& game);
 
 private:
-    void drawOverlaysBeneath() override;
 };
 
 }  // namespace game

@@ -19,7 +19,7 @@ CreditsScreen::CreditsScreen(Game& game) : game_(game), engine_(game.engine) {
     game_.tweens().to(
         scroll_, {{eng::Prop::Alpha, 1}},
         {.time = kFadeInMs, .ease = eng::Ease::InExpo, .onComplete = life_.guard([this] { startScroll(); })});
-    game_.message.clear();
+    game_.message = InfoPanelMode::Normal;
 }
 
 // Only the engine is touched here: the game may already be gone when the last screen is dropped.

@@ -12,7 +12,7 @@ EndingScreen::EndingScreen(Game& game) : game_(game) {
         game_.hud->infoPanelFunction(game_.pack().successMessages("Continued").value_or(""));
         game_.hud->setCallVal("");
     }
-    game_.message.clear();
+    game_.message = InfoPanelMode::Normal;
     resetData();
     game_.timers().after(kCreditsAfterMs, life_.guard([this] { callcredits(); }));
 }

@@ -23,7 +23,7 @@ MainMenuScreen::MainMenuScreen(Game& game) : game_(game), engine_(game.engine) {
     game_.gamePlayed.clear();
     game_.gotoScene.clear();
     game_.status.clear();
-    game_.message.clear();
+    game_.message = InfoPanelMode::Normal;
     game_.myending = false;
     getData();
     game_.audio.stopExtraSound();

@@ -81,4 +81,12 @@ std::filesystem::path documentsFolder(const std::string& organisation, const std
     return folder;
 }
 
+std::filesystem::path programFolder() {
+    char* path = SDL_GetBasePath();
+    if (!path) return {};
+    std::filesystem::path folder(path);
+    SDL_free(path);
+    return folder;
+}
+
 }  // namespace eng::sdl

@@ -45,5 +45,8 @@ private:
 // The folder for the player's files: SDL's per-user preference folder for the game, created if
 // needed. Empty when SDL cannot name one (the caller then needs a --data-dir).
 std::filesystem::path documentsFolder(const std::string& organisation, const std::string& application);
+// The folder the program was started from, where the build puts images/ and music/. Empty when SDL
+// cannot tell.
+std::filesystem::path programFolder();
 
 }  // namespace eng::sdl

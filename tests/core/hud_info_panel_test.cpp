@@ -58,7 +58,7 @@ TEST_F(HudTest, SelectingHidesTheTextAndTheSelectionsFreeTapClosesALaterOne) {
 
 TEST_F(HudTest, AnEndingTextStandsLowerAndStaysUntilReset) {
     startGame();
-    g().message = "true";
+    g().message = game::InfoPanelMode::Ending;
     hud().infoPanelFunction("He woke up");
     EXPECT_EQ(shown("toppanel")->y, 200);
     EXPECT_EQ(infoText().y, 218);
@@ -77,7 +77,7 @@ TEST_F(HudTest, AnEndingTextStandsLowerAndStaysUntilReset) {
     EXPECT_TRUE(e().stage.hasGlobalTap("closeItemTopPanel"));
     tapEmptySpace();
 
-    g().message.clear();
+    g().message = game::InfoPanelMode::Normal;
     hud().infoPanelFunction("Welcome back");
     EXPECT_EQ(infoText().alpha, 1);
     EXPECT_EQ(shown("toppanel")->y, 0);
@@ -98,7 +98,7 @@ TEST_P(HudEndingCloseTest, AnEndingTextOverAnOpenNormalOneClosesLikeIt) {
     startGame();
     hud().infoPanelFunction("The End");
     advance(1000);
-    g().message = "true";
+    g().message = game::InfoPanelMode::Ending;
     hud().infoPanelFunction("It was a dream");
     EXPECT_EQ(shown("toppanel")->y, 200);
     advance(5500);  // past the normal text's own time: its timer went when the new text came

@@ -30,9 +30,9 @@ TEST_F(BoatTest, BoatSideLeadsInsideAndOffersTheLadder) {
 }
 
 TEST_F(BoatTest, InsideTheBoatIsARoomWithoutAMapEntryAndTheNormalPanel) {
-    g().message = "true";
+    g().message = game::InfoPanelMode::Ending;
     enter("insideboatscene");
-    EXPECT_EQ(g().message, "false");
+    EXPECT_EQ(g().message, game::InfoPanelMode::Normal);
     EXPECT_EQ(g().boxes.read("gameProcess", "scene"), "insideboatscene");
     EXPECT_TRUE(g().store->selectMemoryMapOnScene("insideboatscene").empty());
     EXPECT_TRUE(shownInScene("Ignition"));

@@ -74,13 +74,13 @@ TEST_F(EndingTimelineTest, EachStepOfTheEndingAtItsTime) {
     EXPECT_FALSE(shown("downarrow"));
     EXPECT_FALSE(chestShown());
     EXPECT_FALSE(homeShown());
-    EXPECT_EQ(g().message, "false");
+    EXPECT_EQ(g().message, game::InfoPanelMode::Normal);
 
     at(999);
     EXPECT_EQ(info(), "");
     at(1000);
     EXPECT_EQ(info(), "You Started The Boat");
-    EXPECT_EQ(g().message, "true");
+    EXPECT_EQ(g().message, game::InfoPanelMode::Ending);
     at(3500);
     EXPECT_GT(scene->view().alpha, 0.0f);
     EXPECT_LT(scene->view().alpha, 1.0f);

@@ -1,5 +1,6 @@
 #include "scenes/scene_template.h"
 
+#include "core/box_catalogue.h"
 #include "tests/scenes/scene_harness.h"
 
 namespace {
@@ -18,6 +19,36 @@ public:
                             .doorPairs = {{"Door Open", "Door Close"}}}) {}
 };
 
+constexpr const char* kBeneath = "images/objects/hall/halltable.png";
+constexpr const char* kOver = "images/objects/kitchen/kitchenknife.png";
+constexpr const char* kAbove = "images/objects/hall/hallcabin.png";
+
+// The hall's rows with one status picture at each layer: under the rows, over them until the
+// knife is taken, and a way out over everything.
+class PictureStage final : public game::SceneTemplate {
+public:
+    explicit PictureStage(game::Game& g)
+        : SceneTemplate(g, {.module = "picturestage",
+                            .kind = game::SceneKind::Room,
+                            .stageKey = "scene3",
+                            .parent = "jscene1",
+                            .pictures = {{"tableboxscene", game::Progress::Completed, kBeneath, 400, 266},
+                                         {.image = kOver,
+                                          .x = 250,
+                                          .y = 294,
+                                          .layer = game::PictureLayer::OverRows,
+                                          .untilTakenBox = "kitchenknife",
+                                          .untilTakenKey = "knife"},
+                                         {.statusKey = "cabinscene",
+                                          .word = game::Progress::PlankOpen,
+                                          .image = kAbove,
+                                          .x = 428,
+                                          .y = 238,
+                                          .layer = game::PictureLayer::Above,
+                                          .leadsTo = "jscene1"}}}) {}
+    void takeKnife() { markTaken("kitchenknife", "knife"); }
+};
+
 }  // namespace
 
 class SceneTemplateTest : public SceneHarness {
@@ -28,8 +59,52 @@ protected:
             s->build();
             return s;
         });
+        e().scenes.registerScreen("picturestage", [this] {
+            auto s = std::make_shared<PictureStage>(g());
+            s->build();
+            return s;
+        });
+    }
+    // Where an object (or the group holding it) stands among the scene's own children, bottom
+    // first; -1 when it is not in the scene.
+    int depthOf(const eng::DisplayObject* object) {
+        const auto& view = e().scenes.current()->view();
+        while (object && object->parent() != &view) object = object->parent();
+        const auto& children = view.children();
+        for (size_t i = 0; i < children.size(); ++i)
+            if (children[i].get() == object) return int(i);
+        return -1;
     }
 };
+
+TEST_F(SceneTemplateTest, StatusPicturesShowForTheirWordAtTheirLayerAndTheWayOutLeads) {
+    enter("picturestage");
+    EXPECT_FALSE(picture(kBeneath));
+    EXPECT_TRUE(picture(kOver));
+    EXPECT_FALSE(picture(kAbove));
+
+    g().store->createStatus("tableboxscene", "completed");
+    g().store->createStatus("cabinscene", "completed");  // not the word its picture waits for
+    static_cast<PictureStage&>(*e().scenes.current()).takeKnife();
+    enter("picturestage");
+    EXPECT_TRUE(picture(kBeneath));
+    EXPECT_FALSE(picture(kOver));
+    EXPECT_FALSE(picture(kAbove));
+
+    g().store->createStatus("cabinscene", "PlankOpen");
+    game::writeBox(g().boxes, "kitchenknife", {{"knife", "No"}});
+    enter("picturestage");
+    auto firstRow = e().stage.find("Door Close", false);
+    auto backButton = e().stage.find("downarrow", false);
+    ASSERT_TRUE(firstRow && backButton && picture(kBeneath) && picture(kOver) && picture(kAbove));
+    EXPECT_LT(depthOf(picture(kBeneath).get()), depthOf(firstRow.get()));
+    EXPECT_LT(depthOf(firstRow.get()), depthOf(picture(kOver).get()));
+    EXPECT_LT(depthOf(picture(kOver).get()), depthOf(backButton.get()));
+    EXPECT_LT(depthOf(backButton.get()), depthOf(picture(kAbove).get()));
+    tapAt(428, 238);
+    advance(400);
+    EXPECT_EQ(screenName(), "jscene1");
+}
 
 TEST_F(SceneTemplateTest, GuardSwallowsTapsForTheFirst400MsWhileTheBackButtonStaysLive) {
     advance(2100);

@@ -91,7 +91,7 @@ protected:
         store().insertMemoryMaps("jscene1");
         store().insertRecord("Ladder", "images/objects/ladder.png", "No Message", "No Message");
         game::addChest(game());
-        game().message = "true";
+        game().message = game::InfoPanelMode::Ending;
         game().myending = true;
     }
     bool textShown(const std::string& content) {
@@ -108,7 +108,7 @@ protected:
 TEST_F(EndingTest, TheEndingResetsAtOnceShowsTheClosingTextAndLeadsToTheCredits) {
     const std::string closing = game().pack().successMessages("Continued").value();
     show("ending");
-    EXPECT_TRUE(game().message.empty());
+    EXPECT_EQ(game().message, game::InfoPanelMode::Normal);
     EXPECT_EQ(box("gameProcess", "played"), "no");
     EXPECT_EQ(game().gamePlayed, "no");
     EXPECT_TRUE(store().selectMemoryMap().empty());

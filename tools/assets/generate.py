@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes every image and sound of the asset manifest into the build tree (images/ and music/
-under --out). An image with a drawn source under assets/art/ is rendered from it (svg_art.py); the
-others get a placeholder. Only files that are missing or older than what they are made from are
+under --out). Every image is rendered from its drawn source under assets/art/ (svg_art.py); an image
+without one fails the build. Only files that are missing or older than what they are made from are
 written, so a rebuild with nothing changed takes a moment."""
 
 import argparse
@@ -20,13 +20,6 @@ import asset_manifest  # noqa: E402
 import sounds  # noqa: E402
 import svg_art  # noqa: E402
 
-# The synthesiser makes only sounds, which keep their own record of what they were made from.
-GENERATOR_FILES = sorted(p for p in Path(__file__).resolve().parent.glob("*.py") if p.name != "synth.py")
-
-# Which images were last made from a drawn source and which from a placeholder, so that adding
-# or deleting a source remakes the row whatever the files' times say.
-ORIGINS_FILE = ".asset-origins.json"
-
 # What each sound was last made from (sounds.fingerprint): a sound is made again only when its
 # recipe, the synthesiser or its manifest row changed.
 SOUND_INPUTS_FILE = ".sound-inputs.json"
@@ -40,7 +33,7 @@ def _outdated(row, out_root, newest_source):
     return False
 
 
-def _load_origins(out_root, name=ORIGINS_FILE):
+def _load_inputs(out_root, name):
     try:
         origins = json.loads((out_root / name).read_text(encoding="utf-8"))
     except (OSError, ValueError):
@@ -55,18 +48,13 @@ def _sound_input(row):
         return None  # always made, so the build reports the missing recipe
 
 
-def _origin(row):
-    return "svg" if svg_art.source_for(row) else "placeholder"
-
-
-def _image_newest(row, manifest_time, newest_generator, force):
-    """When the row's image inputs last changed: a drawn picture depends on its source, its parts
-    and the renderer, a placeholder on the whole generator."""
+def _image_newest(row, manifest_time, force):
+    """When the row's image inputs last changed: its source, its parts and the renderer."""
     if force:
         return float("inf")
     source = svg_art.source_for(row)
     if source is None:
-        return newest_generator
+        return float("inf")  # the build reports the missing source
     try:
         return max(manifest_time, svg_art.newest_input(source))
     except (OSError, svg_art.ArtError):
@@ -78,12 +66,10 @@ def _sound_stale(row, out_root, sound_inputs, force):
     return force or made_from is None or made_from != _sound_input(row) or not (out_root / row.path).exists()
 
 
-def _stale(row, out_root, newest_source, origins, manifest_time, force):
+def _stale(row, out_root, sound_inputs, manifest_time, force):
     if row.is_sound:
-        return _sound_stale(row, out_root, origins, force)
-    if origins.get(row.path) != _origin(row):
-        return True
-    return _outdated(row, out_root, _image_newest(row, manifest_time, newest_source, force))
+        return _sound_stale(row, out_root, sound_inputs, force)
+    return _outdated(row, out_root, _image_newest(row, manifest_time, force))
 
 
 def _write_atomically(destination, writer):
@@ -106,17 +92,12 @@ def _build(job):
             return row.path, str(error)
         return row.path, None
     source = svg_art.source_for(row)
-    if source is not None:
-        try:
-            svg_art.build(row, source, out_root, _write_atomically)
-        except svg_art.ArtError as error:
-            return row.path, str(error)
-        return row.path, None
-    import placeholder_images
-    picture = placeholder_images.render(row)
-    for path, width, height in row.outputs():
-        _write_atomically(out_root / path,
-                          lambda f: placeholder_images.save(picture, (width, height), f, row.extension))
+    if source is None:
+        return row.path, f"{row.path}: no drawn source {svg_art.source_path(row)}"
+    try:
+        svg_art.build(row, source, out_root, _write_atomically)
+    except svg_art.ArtError as error:
+        return row.path, str(error)
     return row.path, None
 
 
@@ -140,23 +121,17 @@ def main(argv=None):
     except (OSError, asset_manifest.ManifestError) as error:
         print(f"generate.py: {error}", file=sys.stderr)
         return 1
-    newest = max(p.stat().st_mtime for p in [args.manifest, *GENERATOR_FILES])
-    if args.force:
-        newest = float("inf")
     if any(r.extension == "mp3" for r in rows) and not shutil.which(args.lame):
         print(f"generate.py: the MP3 encoder {args.lame!r} is not installed (Debian package lame)", file=sys.stderr)
         return 1
     if svg_art.renderer_missing():
         print(f"generate.py: {svg_art.RENDERER} is not installed (Debian package librsvg2-bin)", file=sys.stderr)
         return 1
-    origins = _load_origins(args.out)
-    sound_inputs = _load_origins(args.out, SOUND_INPUTS_FILE)
+    sound_inputs = _load_inputs(args.out, SOUND_INPUTS_FILE)
     manifest_time = args.manifest.stat().st_mtime
-    todo = sorted((r for r in rows if _stale(r, args.out, newest, sound_inputs if r.is_sound else origins,
-                                             manifest_time, args.force)),
+    todo = sorted((r for r in rows if _stale(r, args.out, sound_inputs, manifest_time, args.force)),
                   key=_cost, reverse=True)
     by_path = {r.path: r for r in rows}
-    origins = {p: o for p, o in origins.items() if p in by_path and not by_path[p].is_sound}
     sound_inputs = {p: i for p, i in sound_inputs.items() if p in by_path and by_path[p].is_sound}
     failures = []
     if todo:
@@ -164,14 +139,10 @@ def main(argv=None):
             for path, failure in pool.imap_unordered(_build, [(r, args.out, args.lame) for r in todo]):
                 if failure:
                     failures.append(failure)
-                    origins.pop(path, None)  # made again on the next build
-                    sound_inputs.pop(path, None)
+                    sound_inputs.pop(path, None)  # made again on the next build
                 elif by_path[path].is_sound:
                     sound_inputs[path] = _sound_input(by_path[path])
-                else:
-                    origins[path] = _origin(by_path[path])
     args.out.mkdir(parents=True, exist_ok=True)
-    (args.out / ORIGINS_FILE).write_text(json.dumps(origins, indent=0, sort_keys=True), encoding="utf-8")
     (args.out / SOUND_INPUTS_FILE).write_text(json.dumps(sound_inputs, indent=0, sort_keys=True), encoding="utf-8")
     files = sum(len(r.outputs()) for r in todo)
     print(f"assets: {len(rows)} manifest rows, {len(todo)} rebuilt ({files} files) "

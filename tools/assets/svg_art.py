@@ -27,10 +27,15 @@ class ArtError(RuntimeError):
     pass
 
 
-def source_for(row):
-    """The row's SVG source, or None when the row still uses its placeholder."""
+def source_path(row):
+    """Where the row's SVG source belongs."""
     stem = row.path.rsplit(".", 1)[0]
-    source = ART_ROOT / f"{stem}.svg"
+    return ART_ROOT / f"{stem}.svg"
+
+
+def source_for(row):
+    """The row's SVG source, or None when it has none yet."""
+    source = source_path(row)
     return source if source.is_file() else None
 
 
