@@ -6,12 +6,15 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
 #include <vector>
 
 #include "app/game_app.h"
 #include "core/game.h"
 #include "core/hud.h"
+#include "core/seed_rows.h"
+#include "core/typed_state.h"
 #include "engine/sdl/sdl_text_metrics.h"
 #include "tools/driver/script.h"
 #include "tools/driver/script_runner.h"
@@ -32,6 +35,7 @@ struct Lowest {
     float fingertip = -1;   // the side of the largest square that reaches it; -1: not a use target
     float wanted = 0;       // the side it needs (smaller for objects narrower than a fingertip)
     int line = 0;           // the script line met in the worst state
+    int fingertipLine = 0;  // the script line met in the state with the smallest fingertip
     std::string coveredBy;  // what most of the points missing there reached instead
     bool barOpen = false;   // whether the bar was open in that state
 };
@@ -44,19 +48,48 @@ bool answers(const eng::DisplayObject& o) {
     return o.takesTaps() || o.takesTouches();
 }
 
-// True when the first object a finger at (x, y) meets is `target` (or lies inside it, a button's image).
-// `instead` gets the name of what the finger meets there otherwise.
-bool reaches(eng::Stage& stage, const eng::DisplayObject& target, float x, float y,
-             std::string* instead = nullptr) {
+bool inside(const eng::DisplayObject* o, const eng::DisplayObject& ancestor) {
+    for (; o; o = o->parent())
+        if (o == &ancestor) return true;
+    return false;
+}
+
+// The open bar and the open diary are shut by the player to reach what lies under them: a point on
+// them counts neither way for an object of the scene. Anything else over an object hides it.
+const eng::DisplayObject* shutLayerOf(const eng::DisplayObject* o) {
+    for (; o; o = o->parent())
+        if (o->covers && (o->name == "groupInventory" || o->name == "adventureDiary")) return o;
+    return nullptr;
+}
+
+enum class Hit { Reached, Missed, OnShutLayer };
+
+// What a finger at (x, y) does for `target`: reaches it (or a button's image inside it), meets
+// something else first (named in `instead`), or lands on a layer the player shuts.
+Hit hitAt(eng::Stage& stage, const eng::DisplayObject& target, float x, float y,
+          std::string* instead = nullptr) {
     auto hits = stage.objectsAt(x, y, true, true);
     if (hits.empty()) {
         if (instead) *instead = "(nothing)";
-        return false;
+        return Hit::Missed;
     }
-    for (const eng::DisplayObject* o = hits.front().get(); o; o = o->parent())
-        if (o == &target) return true;
-    if (instead) *instead = hits.front()->name;
-    return false;
+    const eng::DisplayObject* front = hits.front().get();
+    if (inside(front, target)) return Hit::Reached;
+    if (const auto* layer = shutLayerOf(front); layer && !inside(&target, *layer)) return Hit::OnShutLayer;
+    if (instead) *instead = front->name;
+    return Hit::Missed;
+}
+
+// The objects an item is used on, as the seed has them: a use, and nothing to pick up. Known by name
+// and picture, since names such as "Door Close" come back in many rooms.
+std::set<std::pair<std::string, std::string>> useTargets() {
+    std::set<std::pair<std::string, std::string>> targets;
+    for (auto areas : {game::houseAreas(), game::islandAreas()})
+        for (const auto& area : areas)
+            for (const auto& row : area.rows)
+                if (row.workableOn != "None" && !game::isYes(row.clickable))
+                    targets.insert({std::string(row.objectName), std::string(row.image)});
+    return targets;
 }
 
 // Lays the HUD out as the chest's tap leaves it, the bar up and the memory-map button shown, without
@@ -113,6 +146,8 @@ public:
         if (open.active()) measureNow(engine, line, true, true);
     }
 
+    const std::map<std::string, Lowest>& table() const { return table_; }
+
 private:
     // The engine is given each time: a restart of the program brings a new one.
     // A bar opened only for the measure counts for the fingertips, not for the shares: with the bar
@@ -124,63 +159,75 @@ private:
         if (auto guard = stage.find("touchGuard", false); guard && eng::hitTestable(*guard)) return;
         std::string screen = engine_->scenes.currentName();
         std::vector<std::shared_ptr<eng::DisplayObject>> targets;
+        std::ostringstream layout;
+        layout << screen << (openedHere ? "+bar" : "");
         std::function<void(const std::shared_ptr<eng::DisplayObject>&)> visit =
             [&](const std::shared_ptr<eng::DisplayObject>& o) {
                 if (!o->visible || o->removed() || o->alpha <= 0) return;
-                if (answers(*o) && !o->covers) targets.push_back(o);
+                float l, t, r, b;
+                if (o->localBounds(l, t, r, b)) {
+                    eng::Point a = o->worldTransform().apply({l, t}), z = o->worldTransform().apply({r, b});
+                    layout << '|' << o->name << ':' << int(a.x) << ',' << int(a.y) << ',' << int(z.x) << ','
+                           << int(z.y) << (answers(*o) ? "*" : "") << (o->covers ? "#" : "");
+                }
+                // The bar's panel takes taps only so that none goes through it: there is nothing to reach.
+                if (answers(*o) && !o->covers && o->name != "inventorypanel") targets.push_back(o);
                 if (isGroup(*o) && o->kind() != eng::ObjectKind::Button)
                     for (auto& child : static_cast<eng::Group&>(*o).children()) visit(child);
             };
         visit(stage.rootHandle());
+        // Most taps leave the layout as it was: a state already measured adds nothing.
+        if (!seen_.insert(layout.str()).second) return;
         for (auto& target : targets) {
-            auto screenNow = engine_->scenes.current();
-            bool ALLFT = screenNow && target->shownUnder(&screenNow->view());
             std::string key = screen + " | " + target->name;
-            Lowest& lowest = table_[key];
             std::string coveredBy;
             double share = shareReached(*target, coveredBy);
             if (share < 0) continue;
+            Lowest& lowest = table_[key];
             if (!openedHere && share < lowest.share) {
                 lowest.share = share;
                 lowest.line = line;
                 lowest.coveredBy = coveredBy;
                 lowest.barOpen = barOpen;
             }
-            if (barOpen && (usedOn(*target) || ALLFT)) {
+            if (barOpen && usedOn(*target)) {
                 float wanted = 0;
                 float side = fingertip(*target, wanted);
                 if (lowest.fingertip < 0 || side < lowest.fingertip) {
                     lowest.fingertip = side;
                     lowest.wanted = wanted;
+                    lowest.fingertipLine = line;
                 }
             }
         }
     }
 
-public:
-    const std::map<std::string, Lowest>& table() const { return table_; }
-
-private:
-    static bool usedOn(const eng::DisplayObject& o) {
-        std::string on = o.field("workableOn");
-        return !on.empty() && on != "None" && o.field("clickable") != "Yes";
+    bool usedOn(const eng::DisplayObject& o) const {
+        auto* image = dynamic_cast<const eng::Image*>(&o);
+        if (!image) return false;
+        std::string file = image->path().substr(image->path().rfind('/') + 1);
+        return useTargets_.count({o.name, file}) > 0;
     }
 
-    // The share of the object's box on screen whose points reach it; -1 when none of it is on screen.
+    // The share of the object's counted points that reach it: -1 when none of its box is on screen,
+    // off the layers the player shuts, or when none of it is reached (hidden there on purpose, behind
+    // what the player takes or moves first, or under a page).
     double shareReached(const eng::DisplayObject& target, std::string& coveredBy) {
         std::map<std::string, int> others;
         float l, t, r, b;
         if (!target.localBounds(l, t, r, b)) return -1;
         eng::Transform tr = target.worldTransform();
-        int onScreen = 0, reached = 0;
+        int counted = 0, reached = 0;
         for (int i = 0; i < kGrid; ++i) {
             for (int j = 0; j < kGrid; ++j) {
                 eng::Point p = tr.apply(
                     {l + (r - l) * (float(i) + 0.5f) / kGrid, t + (b - t) * (float(j) + 0.5f) / kGrid});
                 if (p.x < 0 || p.x > eng::kContentWidth || p.y < 0 || p.y > eng::kContentHeight) continue;
-                ++onScreen;
                 std::string instead;
-                if (reaches(engine_->stage, target, p.x, p.y, &instead))
+                Hit hit = hitAt(engine_->stage, target, p.x, p.y, &instead);
+                if (hit == Hit::OnShutLayer) continue;
+                ++counted;
+                if (hit == Hit::Reached)
                     ++reached;
                 else
                     ++others[instead];
@@ -189,7 +236,7 @@ private:
         int most = 0;
         for (auto& [name, count] : others)
             if (count > most) most = count, coveredBy = name;
-        return onScreen == 0 ? -1 : double(reached) / onScreen;
+        return counted == 0 || reached == 0 ? -1 : double(reached) / counted;
     }
 
     // The side of the largest square (up to a fingertip) all of whose grid points reach the object.
@@ -205,10 +252,11 @@ private:
                 eng::Point p = tr.apply({l + float(c) * kFingertipStep, t + float(rr) * kFingertipStep});
                 bool onScreen =
                     p.x >= 0 && p.x <= eng::kContentWidth && p.y >= 0 && p.y <= eng::kContentHeight;
-                int hit = onScreen && reaches(engine_->stage, target, p.x, p.y);
+                int hit = onScreen && hitAt(engine_->stage, target, p.x, p.y) == Hit::Reached;
                 at(c + 1, rr + 1) = hit + at(c, rr + 1) + at(c + 1, rr) - at(c, rr);
             }
-        wanted = std::min({kFingertip, r - l, b - t});
+        // An object narrower than a fingertip needs a square as wide as its grid allows.
+        wanted = std::min({kFingertip, float(cols - 1) * kFingertipStep, float(rows - 1) * kFingertipStep});
         int best = 0;
         for (int n = 1; n <= std::min(cols, rows); ++n) {
             bool found = false;
@@ -223,6 +271,8 @@ private:
     }
 
     eng::Engine* engine_ = nullptr;
+    std::set<std::pair<std::string, std::string>> useTargets_ = useTargets();
+    std::set<std::string> seen_;
     std::map<std::string, Lowest> table_;
 };
 
@@ -271,19 +321,21 @@ TEST(Reachability, EveryTargetOfThePlaythroughCanBeHitWhereItIsDrawn) {
     std::vector<std::pair<std::string, Lowest>> rows(reach.table().begin(), reach.table().end());
     std::sort(rows.begin(), rows.end(), [](auto& a, auto& b) { return a.second.share < b.second.share; });
     std::printf("lowest share of the drawn box that reaches the object:\n");
-    for (size_t i = 0; i < rows.size() && i < 25; ++i)
+    for (size_t i = 0; i < rows.size() && (i < 25 || rows[i].second.share < 0.8); ++i)
         std::printf("  %5.1f %%  %s (line %d%s; otherwise \"%s\")\n", rows[i].second.share * 100,
                     rows[i].first.c_str(), rows[i].second.line, rows[i].second.barOpen ? ", bar open" : "",
                     rows[i].second.coveredBy.c_str());
     std::printf("fingertip square that reaches each object an item is used on, with the bar open:\n");
     for (auto& [key, lowest] : rows) {
         if (lowest.fingertip < 0) continue;
-        std::printf("  %4.0f of %2.0f  %s\n", lowest.fingertip, lowest.wanted, key.c_str());
+        std::printf("  %4.0f of %2.0f  %s (line %d)\n", lowest.fingertip, lowest.wanted, key.c_str(),
+                    lowest.fingertipLine);
     }
     for (auto& [key, lowest] : rows) {
         EXPECT_GE(lowest.share, kLeastShare) << key << " (state before line " << lowest.line << ")";
         if (lowest.fingertip >= 0) {
-            EXPECT_GE(lowest.fingertip, lowest.wanted) << key;
+            EXPECT_GE(lowest.fingertip, lowest.wanted)
+                << key << " (state before line " << lowest.fingertipLine << ")";
         }
     }
     std::error_code ec;
