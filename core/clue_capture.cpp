@@ -7,7 +7,7 @@ namespace game {
 
 namespace {
 
-const eng::ImageSheet kBookSheet{"images/sprite/book.png", 200, 100, 10, 0};
+const eng::ImageSheet kBookSheet{"images/sprite/book.png", 100, 50, 10, 0};
 
 eng::SpriteSequence bookSequence() {
     eng::SpriteSequence sequence{"book", {}, 2000, 1};

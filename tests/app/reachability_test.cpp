@@ -73,7 +73,14 @@ Hit hitAt(eng::Stage& stage, const eng::DisplayObject& target, float x, float y,
         if (instead) *instead = "(nothing)";
         return Hit::Missed;
     }
-    const eng::DisplayObject* front = hits.front().get();
+    // The storeroom's Power Box leads nowhere: it sounds and lets the tap go on to the Wall Box under it.
+    auto passesOn = [](const eng::DisplayObject& o) { return o.name == "Power Box"; };
+    auto it = std::find_if(hits.begin(), hits.end(), [&](auto& o) { return !passesOn(*o); });
+    if (it == hits.end()) {
+        if (instead) *instead = hits.front()->name;
+        return Hit::Missed;
+    }
+    const eng::DisplayObject* front = it->get();
     if (inside(front, target)) return Hit::Reached;
     if (const auto* layer = shutLayerOf(front); layer && !inside(&target, *layer)) return Hit::OnShutLayer;
     if (instead) *instead = front->name;
