@@ -23,7 +23,8 @@ void AdventureDiary::open(eng::Group& parent) {
     group_ = display.group(parent);
     group_->name = "adventureDiary";
     group_->alpha = 0;
-    // The book covers the screen, and its background swallows every tap meant for the scene.
+    // The book lies over the scene: no tap or touch on it reaches what is beneath.
+    group_->covers = true;
     background_ = display.image(*group_, "images/objects/adventurebook.jpg", kCentreX, kCentreY);
     background_->addTap("controlTap", [this](const eng::TapEvent&) { return controlTap_(); });
     close_ = display.image(*group_, "images/buttons/story/close.png", kCentreX + 350, kCentreY - 210);

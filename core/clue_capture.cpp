@@ -10,7 +10,7 @@ namespace game {
 
 namespace {
 
-const eng::ImageSheet kBookSheet{"images/sprite/book.png", 200, 100, 10, 0};
+const eng::ImageSheet kBookSheet{"images/sprite/book.png", 100, 50, 10, 0};
 
 eng::SpriteSequence bookSequence() {
     eng::SpriteSequence sequence{"book", {}, 2000, 1};
@@ -46,6 +46,9 @@ void ClueCapture::start(eng::Group& parent, std::function<void()> unblocked) {
 
     run->image = display.image(parent, "images/objects/capture.png", 260, 401);
     run->image->alpha = 0;
+    // Both lie over the scene until they are gone, after the touch guard has ended.
+    run->sprite->covers = true;
+    run->image->covers = true;
 
     auto guard = game_.guard.addProtection();
     parent.insertObject(guard);

@@ -68,7 +68,7 @@ void Hud::build() {
 // ---- The chest and the bar
 
 bool Hud::showInventory() {
-    if (!live() || shownOnce_) return false;
+    if (!live() || shownOnce_ || held_) return false;
     shownOnce_ = true;
     if (!openChest_->visible) {
         closedChest_->visible = true;
@@ -95,8 +95,15 @@ bool Hud::caseInventory(const eng::TapEvent& event) {
     return caseInventory(event.target ? event.target->name : std::string());
 }
 
+void Hud::holdForEnding() {
+    if (!live()) return;
+    closeInventory();
+    hideThings();
+    held_ = true;
+}
+
 bool Hud::caseInventory(const std::string& targetName) {
-    if (!live()) return true;
+    if (!live() || held_) return true;
     if (callVal_ == "Slot" && bar_.lastFilledPage() > 1) bar_.showPage(bar_.lastFilledPage());
     bar_.hideBorder();
     if (targetName == kChest) {
@@ -271,7 +278,7 @@ void Hud::cancelThunder() {
 
 bool Hud::gotoHome() {
     // A change the scene manager would refuse must leave the game as it is, HUD and sound alike.
-    if (!live() || !canChangeTo("main_menu")) return true;
+    if (!live() || held_ || !canChangeTo("main_menu")) return true;
     cancelThunder();
     shownOnce_ = false;
     game_.audio.stopExtraSound();
@@ -282,7 +289,7 @@ bool Hud::gotoHome() {
 }
 
 bool Hud::openMemoryMap() {
-    if (!live() || !canChangeTo("memorymap")) return true;
+    if (!live() || held_ || !canChangeTo("memorymap")) return true;
     cancelThunder();
     game_.audio.stopExtraSound();
     if (game_.changeScreen("memorymap", eng::Effect::CrossFade)) mainGroup_->alpha = 0;

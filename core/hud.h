@@ -45,6 +45,10 @@ public:
     // Fades the closed chest and the home button in, once per HUD (until hideThings); true when it acts.
     bool showInventory();
     void hideThings();
+    // From the tap that starts the ending: the bar shuts, the chest, home and memory-map buttons
+    // go and stay gone, and nothing of the HUD leads anywhere, for as long as this HUD lives.
+    void holdForEnding();
+    bool heldForEnding() const { return held_; }
     // The chests' tap handler; after a pick-up or a clue, scenes call it with the object's name.
     bool caseInventory(const std::string& targetName);
     bool caseInventory(const eng::TapEvent& event);
@@ -115,6 +119,7 @@ private:
     bool barOpen_ = false;
     bool selectionShown_ = false;
     bool shownOnce_ = false;
+    bool held_ = false;
     std::string callVal_;
     eng::TimerId selectionTimer_ = 0;
 };

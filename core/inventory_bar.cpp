@@ -59,19 +59,24 @@ void InventoryBar::build(eng::Group& parent) {
 
 // ---- Slides
 
+// The open bar lies over the scene, panel, arrows, slots and name label alike; lowered, the sliver
+// of it left on the screen must not take the scene's taps.
 void InventoryBar::slideUp() {
     group_->visible = true;
+    group_->covers = true;
     group_->y = kClosedY;
     game_.tweens().to(group_, {{eng::Prop::Y, kOpenY}}, {.time = kSlideMs, .ease = eng::Ease::InOutExpo});
 }
 
 void InventoryBar::slideDown() {
+    group_->covers = false;
     group_->y = kOpenY;
     game_.tweens().to(group_, {{eng::Prop::Y, kClosedY}}, {.time = kSlideMs, .ease = eng::Ease::InOutExpo});
 }
 
 void InventoryBar::putDown() {
     game_.tweens().cancelAll(group_.get());
+    group_->covers = false;
     group_->y = kClosedY;
 }
 

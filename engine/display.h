@@ -47,6 +47,9 @@ public:
     float rotation = 0;
     float alpha = 1;
     bool visible = true;
+    // A layer over what lies beneath it (a book, an open bar, an overlay): a tap or touch that lands
+    // on anything it draws goes no further down, whether or not something in it answers.
+    bool covers = false;
     // 0.5/0.5 puts (x, y) at the object's centre, 0/0 at its top-left corner.
     float anchorX = 0.5f, anchorY = 0.5f;
     // Game-specific values carried on an object (a stage item's fields, a tile's turn, ...).

@@ -36,23 +36,47 @@ bool hitTestable(const DisplayObject& object) {
     return object.worldAlpha() > 0.0f;
 }
 
-void Stage::collect(const std::shared_ptr<DisplayObject>& object, float px, float py, bool taps, bool touches,
+namespace {
+
+bool insideBox(const DisplayObject& object, float px, float py) {
+    float l, t, r, b;
+    if (!object.localBounds(l, t, r, b)) return false;
+    Transform tr = object.worldTransform();
+    if (!tr.invertible()) return false;
+    Point local = tr.applyInverse({px, py});
+    return local.x >= l && local.x <= r && local.y >= t && local.y <= b;
+}
+
+bool isGroup(const DisplayObject& object) {
+    return object.kind() == ObjectKind::Group || object.kind() == ObjectKind::Button;
+}
+
+}  // namespace
+
+bool drawnAt(const DisplayObject& object, float px, float py) {
+    if (!object.visible || object.removed() || object.alpha <= 0.0f) return false;
+    if (!isGroup(object)) return insideBox(object, px, py);
+    for (auto& child : static_cast<const Group&>(object).children())
+        if (drawnAt(*child, px, py)) return true;
+    return false;
+}
+
+bool Stage::collect(const std::shared_ptr<DisplayObject>& object, float px, float py, bool taps, bool touches,
                     std::vector<std::shared_ptr<DisplayObject>>& out) {
-    if (!object->visible || object->removed() || object->alpha <= 0.0f) return;
-    if (object->kind() == ObjectKind::Group || object->kind() == ObjectKind::Button) {
+    if (!object->visible || object->removed() || object->alpha <= 0.0f) return false;
+    if (isGroup(*object)) {
         auto& group = static_cast<Group&>(*object);
         auto children = group.children();
         for (auto it = children.rbegin(); it != children.rend(); ++it)
-            collect(*it, px, py, taps, touches, out);
+            if (collect(*it, px, py, taps, touches, out)) return true;
+    }
+    if (object->covers && drawnAt(*object, px, py)) {
+        out.push_back(object);
+        return true;
     }
     bool wanted = (taps && object->takesTaps()) || (touches && object->takesTouches());
-    if (!wanted) return;
-    float l, t, r, b;
-    if (!object->localBounds(l, t, r, b)) return;
-    Transform tr = object->worldTransform();
-    if (!tr.invertible()) return;
-    Point local = tr.applyInverse({px, py});
-    if (local.x >= l && local.x <= r && local.y >= t && local.y <= b) out.push_back(object);
+    if (wanted && insideBox(*object, px, py)) out.push_back(object);
+    return false;
 }
 
 std::vector<std::shared_ptr<DisplayObject>> Stage::objectsAt(float x, float y, bool taps, bool touches) {
@@ -77,9 +101,12 @@ void Stage::touch(TouchPhase phase, float x, float y) {
         return;
     }
     for (auto& object : objectsAt(x, y, false, true)) {
-        if (object->removed()) continue;
+        if (object->removed()) {
+            if (object->covers) return;
+            continue;
+        }
         event.target = object.get();
-        if (object->dispatchTouch(event, run)) return;
+        if (object->dispatchTouch(event, run) || object->covers) return;
     }
 }
 
@@ -87,9 +114,12 @@ void Stage::tap(float x, float y) {
     TapEvent event{x, y, nullptr};
     auto run = [this](auto&& f) { errors_.run(f); };
     for (auto& object : objectsAt(x, y, true, false)) {
-        if (object->removed() || !hitTestable(*object)) continue;
+        if (object->removed() || !hitTestable(*object)) {
+            if (object->covers) return;
+            continue;
+        }
         event.target = object.get();
-        if (object->dispatchTap(event, run)) return;
+        if (object->dispatchTap(event, run) || object->covers) return;
     }
     event.target = nullptr;
     auto listeners = globalTaps_;
@@ -109,12 +139,30 @@ void Stage::finger(float x, float y) {
     tap(x, y);
 }
 
+namespace {
+
+// What a finger on the object presses: the object when it answers, the button it is an image of.
+std::shared_ptr<DisplayObject> pressedBy(const std::shared_ptr<DisplayObject>& object) {
+    if (object->takesTaps() || object->takesTouches()) return object;
+    Group* owner = object->parent();
+    if (owner && owner->kind() == ObjectKind::Button && owner->takesTouches())
+        return owner->shared_from_this();
+    return nullptr;
+}
+
+}  // namespace
+
 std::shared_ptr<DisplayObject> Stage::find(const std::string& wanted, bool answering) const {
     std::shared_ptr<DisplayObject> best;
     std::function<void(const std::shared_ptr<DisplayObject>&)> visit =
         [&](const std::shared_ptr<DisplayObject>& o) {
             if (!o->visible || o->removed()) return;
-            if (o->name == wanted && (!answering || o->takesTaps() || o->takesTouches())) best = o;
+            if (o->name == wanted) {
+                if (!answering)
+                    best = o;
+                else if (auto pressed = pressedBy(o))
+                    best = pressed;
+            }
             if (o->kind() == ObjectKind::Group || o->kind() == ObjectKind::Button)
                 for (auto& child : static_cast<Group&>(*o).children()) visit(child);
         };

@@ -33,15 +33,18 @@ public:
     // A finger's whole gesture at one point: touch began, touch ended, then the tap.
     void finger(float x, float y);
 
-    // Objects under a content point that take taps (or touches), topmost first.
+    // Objects under a content point that take taps (or touches), topmost first. A covering layer the
+    // point lands on ends the list, itself last: nothing beneath it is reached.
     std::vector<std::shared_ptr<DisplayObject>> objectsAt(float x, float y, bool taps, bool touches);
-    // The topmost shown object of that name; with `answering`, only one that takes taps or touches.
+    // The topmost shown object of that name; with `answering`, only one that takes taps or touches,
+    // or an image of a button (a button is named after its normal image unless given a name).
     std::shared_ptr<DisplayObject> find(const std::string& name, bool answering) const;
     // Every shown object, in drawing order, with its depth (for dumps and lookups).
     void walk(const std::function<void(DisplayObject&, int depth)>& visit) const;
 
 private:
-    void collect(const std::shared_ptr<DisplayObject>& object, float px, float py, bool taps, bool touches,
+    // True once a covering layer under the point was reached.
+    bool collect(const std::shared_ptr<DisplayObject>& object, float px, float py, bool taps, bool touches,
                  std::vector<std::shared_ptr<DisplayObject>>& out);
     ErrorDispatcher& errors_;
     std::shared_ptr<Group> root_;
@@ -53,5 +56,8 @@ private:
 
 // True when an object takes part in hit tests: shown, and not faded out completely.
 bool hitTestable(const DisplayObject& object);
+// True when a content point lies on something the object draws: its own box, or for a group the box
+// of any shown, not faded-out child.
+bool drawnAt(const DisplayObject& object, float x, float y);
 
 }  // namespace eng

@@ -111,41 +111,37 @@ void InsideBoatScene::turnKey(StageObject& key) {
     key.removeTap("changeTheScene");
     addImage("images/objects/boatside/keyinsertedon.png", 579, 303)->name = "keyinsertedon";
     sound(row(key).sound);
-    withHud(game, [](Hud& hud) {
-        hud.closeInventory();
-        hud.hideThings();
-    });
+    withHud(game, [](Hud& hud) { hud.holdForEnding(); });
     if (backBtnImg) backBtnImg->visible = false;
     sound("music/motorstart.mp3", 0.1);
 }
 
-// Every later step of the ending is a one-shot timer or the fade, all started at the tap and none
-// cancelled.
+// Every later step of the ending is a one-shot timer or the fade, all started at the tap. They
+// belong to this visit: should the scene be gone, none of them acts on what came after it.
 void InsideBoatScene::startEnding(StageObject& key) {
     turnKey(key);
     game.tweens().to(
         viewHandle(), {{eng::Prop::Alpha, 0}},
         {.time = kFadeMs, .ease = eng::Ease::InOutExpo, .onComplete = [self = shared_from_this(), this] {
+             if (!stillHere()) return;
              game.audio.endingGameMusic();
              game.myending = true;
          }});
-    later(kTheEndMs, [this] {
-        // A tap on the key before the room's own HUD step would see the chest come back.
-        withHud(game, [&](Hud& hud) { hud.hideThings(); });
+    laterWhileHere(kTheEndMs, [this] {
         showSuccess("The End");
         game.message = InfoPanelMode::Ending;
     });
-    later(kVoiceMs, [this] { showSuccess("Voice"); });
-    later(kMomMs, [this] {
+    laterWhileHere(kVoiceMs, [this] { showSuccess("Voice"); });
+    laterWhileHere(kMomMs, [this] {
         showSuccess("Mom Voice");
         game.audio.playEnding();
         sound("music/wakeup.mp3", 1);
     });
-    later(kBoyMs, [this] {
+    laterWhileHere(kBoyMs, [this] {
         showSuccess("Boy Voice");
         sound("music/boyvoice.mp3", 1);
     });
-    later(kEndingMs, [this] {
+    laterWhileHere(kEndingMs, [this] {
         withHud(game, [&](Hud& hud) { hud.closeItemTopPanel(); });
         showEnding();
     });

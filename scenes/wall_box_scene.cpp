@@ -123,7 +123,6 @@ void WallBoxScene::addCabinButton() {
                                           .pressed = "images/objects/store/btngreen.png",
                                           .onRelease = [this] { pressCabinButton(); }},
                                          424, 223);
-    cabinButton_->name = "cabinButton";
 }
 
 void WallBoxScene::pressCabinButton() {

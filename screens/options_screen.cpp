@@ -102,9 +102,10 @@ void OptionsScreen::askReset() {
                                 }));
 }
 
-// The overlay takes touches as well as taps: the buttons beneath answer touches, and a back press or
-// a second reset in the moment before the reset would build the menu over the old progress. A
-// see-through sheet under the picture covers the whole screen whatever the picture's size.
+// The overlay covers the screen, taking touches as well as taps: the buttons beneath answer touches,
+// and a back press or a second reset in the moment before the reset would build the menu over the
+// old progress. A see-through sheet under the picture covers the whole screen whatever the
+// picture's size.
 void OptionsScreen::showResetting() {
     if (resetting_) return;
     blocker_ = game_.display().rect(view(), 0, 0, kW, kH);
@@ -115,7 +116,7 @@ void OptionsScreen::showResetting() {
     for (eng::DisplayObject* sheet : {static_cast<eng::DisplayObject*>(blocker_.get()),
                                       static_cast<eng::DisplayObject*>(resetting_.get())}) {
         sheet->addTap("swallow", [this](const eng::TapEvent&) { return controlResetPanel(); });
-        sheet->addTouch("swallow", [](const eng::TouchEvent&) { return true; });
+        sheet->covers = true;
     }
     game_.timers().after(kResetDelayMs, life_.guard([this] { resetData(); }));
 }

@@ -330,7 +330,7 @@ TEST(ManifestLayout, SpriteSheetsHoldWholeFramesInRows) {
         int frameW, frameH, frames;
     };
     for (const auto& sheet :
-         {Sheet{"images/sprite/book.png", 200, 100, 10}, Sheet{"images/sprite/drop.png", 60, 60, 50}}) {
+         {Sheet{"images/sprite/book.png", 100, 50, 10}, Sheet{"images/sprite/drop.png", 60, 60, 50}}) {
         Size s = sizeOf(sheet.path);
         ASSERT_TRUE(s.w > 0 && s.w % sheet.frameW == 0 && s.h % sheet.frameH == 0) << sheet.path;
         EXPECT_GE((s.w / sheet.frameW) * (s.h / sheet.frameH), sheet.frames) << sheet.path;

@@ -179,8 +179,8 @@ private:
             {"images/buttons/story/forwardbook.png", 60, 80},
             {"images/objects/borderhover.png", 68, 68},
             {"images/objects/toppanel.png", 856, 90},
-            {"images/objects/capture.png", 200, 50},
-            {"images/sprite/book.png", 1000, 200},
+            {"images/objects/capture.png", 200, 18},
+            {"images/sprite/book.png", 500, 100},
             {"images/objects/bookslot.png", 60, 60},
         };
         for (const auto& image : images) writePng(image.path, image.w, image.h);

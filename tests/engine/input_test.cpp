@@ -170,3 +170,44 @@ TEST_F(InputTest, RemovingIsIdempotentAndRemovedObjectsAreInert) {
     group->insertObject(box(root, 0, 0, 1, 1, "x"));  // a removed group takes no children
     EXPECT_EQ(group->numChildren(), 0u);
 }
+
+// A covering layer takes a finger on anything it draws, whether or not that part answers; its own
+// answering parts still answer, and where it draws nothing (between its parts) the finger goes on.
+TEST_F(InputTest, CoveringLayerTakesTheWholeFingerWhereItDraws) {
+    auto& root = e().stage.root();
+    int released = 0, tapped = 0, globals = 0, arrow = 0;
+    auto button = e().display.button(
+        root, {.normal = "images/buttons/btnstart.png", .onRelease = [&] { ++released; }}, 100, 100);
+    auto hotspot = box(root, 0, 0, 400, 400, "hotspot");
+    hotspot->addTap("t", [&](const TapEvent&) {
+        ++tapped;
+        return true;
+    });
+    button->toFront();
+    e().stage.addGlobalTap("g", [&](const TapEvent&) {
+        ++globals;
+        return false;
+    });
+    auto layer = e().display.group(root);
+    layer->covers = true;
+    box(*layer, 50, 50, 100, 100, "page");  // answers nothing
+    auto part = box(*layer, 300, 300, 40, 40, "arrow");
+    part->addTap("t", [&](const TapEvent&) {
+        ++arrow;
+        return false;
+    });
+
+    e().stage.finger(100, 100);  // on the page, over the button and the hotspot
+    e().stage.finger(320, 320);  // on the arrow, which lets the tap go on: the layer keeps it
+    EXPECT_EQ(released, 0);
+    EXPECT_EQ(tapped, 0);
+    EXPECT_EQ(globals, 0);
+    EXPECT_EQ(arrow, 1);
+    EXPECT_TRUE(e().stage.objectsAt(100, 100, true, true).front() == layer);
+
+    e().stage.finger(200, 200);  // inside the layer's bounds, between its parts
+    EXPECT_EQ(tapped, 1);
+    layer->visible = false;
+    e().stage.finger(100, 100);
+    EXPECT_EQ(released, 1);
+}

@@ -143,3 +143,41 @@ TEST_F(EndingTimelineTest, KeyInsertedThisVisitStartsTheSameEndingWithoutAClick)
     at(25000);
     EXPECT_EQ(screenName(), "ending");
 }
+
+// A later visit with the key already in: a tap on it before the room's own HUD step is due. From
+// that tap the HUD stays hidden and leads nowhere, the ending runs to its screen, and a finger on
+// where the chest and home were changes nothing on the way.
+TEST_F(EndingTimelineTest, AKeyTappedBeforeTheHudStepHoldsTheHudAndTheSceneToTheEnd) {
+    eng::Point home{}, chest{};
+    e().stage.walk([&](eng::DisplayObject& o, int) {
+        auto* image = dynamic_cast<eng::Image*>(&o);
+        if (image && image->path() == "images/buttons/home.png") home = o.contentCentre();
+        if (image && image->path() == "images/buttons/story/chest.png") chest = o.contentCentre();
+    });
+    ASSERT_GT(home.x, 0);
+    ASSERT_GT(chest.x, 0);
+    ASSERT_TRUE(e().scenes.show("boatsidescene", eng::Effect::None));
+    advance(2100);
+    ASSERT_TRUE(e().scenes.show("insideboatscene", eng::Effect::None));
+    // Past the touch guard, before the HUD's own step at 800 ms.
+    advance(500);
+    start_ = e().now();
+    tap("Key Inserted");
+    ASSERT_FALSE(shownInScene("Key Inserted"));
+    for (int ms = 16; ms <= 25000; ms += 16) {
+        at(ms);
+        ASSERT_FALSE(chestShown()) << "at " << ms << " ms";
+        ASSERT_FALSE(homeShown()) << "at " << ms << " ms";
+        if (ms == 96 || ms == 400 || ms == 5000) {
+            tapAt(chest.x, chest.y);
+            tapAt(home.x, home.y);
+            ASSERT_EQ(screenName(), "insideboatscene") << "at " << ms << " ms";
+        }
+    }
+    at(25000);
+    EXPECT_EQ(screenName(), "ending");
+    advance(3000);
+    EXPECT_FALSE(chestShown());
+    EXPECT_FALSE(homeShown());
+    EXPECT_FALSE(shown("groupInventory"));
+}

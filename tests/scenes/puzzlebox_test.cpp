@@ -82,8 +82,12 @@ protected:
         auto image = inScene(std::to_string(tile));
         return image ? image->rotation : -1;
     }
+    // A tile's upper part: with an item chosen, the open bar and its name label cover the bottom
+    // row's lower half.
     void tapTile(int tile) {
-        tap(std::to_string(tile));
+        auto object = inScene(std::to_string(tile));
+        ASSERT_TRUE(object);
+        tapAt(object->x, object->y - 40);
         advance(20);
     }
     void solve() {

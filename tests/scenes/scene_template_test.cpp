@@ -150,7 +150,8 @@ TEST_F(SceneTemplateTest, HotspotLeadsOnWithAnItemSelected) {
     give("Rusty Key", "images/objects/hall/rustykey.png");
     enter("jscene1");
     select("Rusty Key");
-    tap("Door Close");
+    // The door's top: the open bar and the item's name label cover its lower part.
+    tapAt(400, 340);
     advance(400);
     EXPECT_EQ(screenName(), "jscene2");
 }

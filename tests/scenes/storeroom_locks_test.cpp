@@ -260,20 +260,20 @@ TEST_F(StoreRoomLockTest, TheCodeOpensTheCabinetAndItsButtonOpensTheLongCabin) {
     tapAt(399 + 19, 212 + 24);
     EXPECT_EQ(digits(), "863");
     EXPECT_EQ(plays("music/colorclick.mp3"), clicks);
-    EXPECT_FALSE(inScene("cabinButton"));
+    EXPECT_FALSE(inScene("btnred"));
     advance(1000);
     EXPECT_EQ(lastEffect(), "music/cabinopen.mp3");
     EXPECT_TRUE(shownInScene("opencabin"));
     EXPECT_FALSE(inScene("colorPanel"));
-    ASSERT_TRUE(shownInScene("cabinButton"));
+    ASSERT_TRUE(shownInScene("btnred"));
 
     // Entering now shows the open cabinet and the red button at once.
     enter("wallboxscene");
     EXPECT_TRUE(shownInScene("opencabin"));
     EXPECT_FALSE(inScene("colorPanel"));
-    tap("cabinButton");
+    tap("btnred");
     EXPECT_TRUE(g().cabinOpen);
-    EXPECT_FALSE(inScene("cabinButton"));
+    EXPECT_FALSE(inScene("btnred"));
     EXPECT_TRUE(shownInScene("btngreenon"));
     EXPECT_EQ(lastEffect(), "music/click.mp3");
     EXPECT_FALSE(hasRow("storeroomscene", "Wall Box"));
@@ -304,13 +304,13 @@ TEST_F(StoreRoomLockTest, LeavingBeforeTheCabinetOpensStillSoundsAndKeepsTheRedB
     EXPECT_EQ(plays("music/cabinopen.mp3"), cabinSounds + 1);
     EXPECT_TRUE(shownInScene("storecabinopenr"));
     enter("wallboxscene");
-    EXPECT_TRUE(shownInScene("cabinButton"));
+    EXPECT_TRUE(shownInScene("btnred"));
 }
 
 TEST_F(StoreRoomLockTest, TheReturnAfterTheButtonIsDroppedOnceThePlayerHasLeft) {
     g().store->createStatus("wallboxscene", "completedR");
     enter("wallboxscene");
-    tap("cabinButton");
+    tap("btnred");
     tap("downarrow");
     advance(500);
     EXPECT_EQ(screenName(), "storeroomscene");

@@ -162,6 +162,7 @@ std::optional<std::string> ScriptRunner::step(const Command& c) {
 
 RunResult ScriptRunner::run(const std::vector<Command>& commands) {
     for (const Command& c : commands) {
+        if (options_.beforeEach) options_.beforeEach(c);
         if (auto failure = step(c)) return {false, *failure};
     }
     return {};

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -26,6 +27,8 @@ struct RunOptions {
     std::string scriptName;           // for messages: FILE:LINE
     std::filesystem::path artifacts;  // where screenshots go (relative names only)
     bool trace = false;
+    // Called before each command is played, with the game in the state the command meets.
+    std::function<void(const Command&)> beforeEach;
 };
 
 struct RunResult {
