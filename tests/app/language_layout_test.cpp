@@ -10,9 +10,9 @@
 #include "core/game.h"
 #include "core/hud.h"
 #include "engine/sdl/offscreen_canvas.h"
-#include "engine/sdl/sdl_text_metrics.h"
 #include "engine/settings_box.h"
 #include "languages/language_registry.h"
+#include "tests/app/real_text.h"
 #include "tests/languages/pack_conformance.h"
 #include "tools/driver/script_runner.h"
 
@@ -42,12 +42,10 @@ protected:
         settings.store("language", GetParam());
         settings.save();
         app_ = std::make_unique<app::GameApp>(app::AppOptions{dir_, WENDREL_BINARY_DIR, 5, true});
-        app_->attachPlatform = [this](eng::Engine& engine) {
-            engine.log.setEcho(false);
-            auto text = std::make_shared<eng::sdl::SdlTextMetrics>(engine.log);
+        app_->attachPlatform = [this](eng::Engine& engine) -> std::shared_ptr<void> {
+            auto text = attachRealText(engine);
             metrics_ = text.get();
-            engine.display.setMetrics(*text);
-            return std::static_pointer_cast<void>(text);
+            return text;
         };
         app_->boot();
     }

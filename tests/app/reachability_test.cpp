@@ -15,7 +15,7 @@
 #include "core/hud.h"
 #include "core/seed_rows.h"
 #include "core/typed_state.h"
-#include "engine/sdl/sdl_text_metrics.h"
+#include "tests/app/real_text.h"
 #include "tools/driver/script.h"
 #include "tools/driver/script_runner.h"
 
@@ -299,12 +299,7 @@ TEST(Reachability, EveryTargetOfThePlaythroughCanBeHitWhereItIsDrawn) {
     });
 
     app::GameApp app({dir, WENDREL_BINARY_DIR, 7, true});
-    app.attachPlatform = [](eng::Engine& engine) {
-        engine.log.setEcho(false);
-        auto metrics = std::make_shared<eng::sdl::SdlTextMetrics>(engine.log);
-        engine.display.setMetrics(*metrics);
-        return std::static_pointer_cast<void>(metrics);
-    };
+    app.attachPlatform = [](eng::Engine& engine) -> std::shared_ptr<void> { return attachRealText(engine); };
     app.boot();
     Reachability reach;
     driver::RunOptions options{"playthrough.txt", dir / "artifacts", false};

@@ -8,7 +8,7 @@
 #include "app/game_app.h"
 #include "engine/sdl/offscreen_canvas.h"
 #include "engine/sdl/sdl_handles.h"
-#include "engine/sdl/sdl_text_metrics.h"
+#include "tests/app/real_text.h"
 
 namespace {
 
@@ -23,11 +23,8 @@ protected:
                ("wendrel-change-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(dir_);
         app_ = std::make_unique<app::GameApp>(app::AppOptions{dir_, WENDREL_BINARY_DIR, 5, true});
-        app_->attachPlatform = [](eng::Engine& engine) {
-            engine.log.setEcho(false);
-            auto text = std::make_shared<eng::sdl::SdlTextMetrics>(engine.log);
-            engine.display.setMetrics(*text);
-            return std::static_pointer_cast<void>(text);
+        app_->attachPlatform = [](eng::Engine& engine) -> std::shared_ptr<void> {
+            return attachRealText(engine);
         };
         app_->boot();
     }
