@@ -6,32 +6,36 @@
 
 namespace game {
 
-std::string_view saveFaultKey(SaveFault fault) {
+namespace {
+
+// Each cause: the key of its sentence in the language packs, and the words of the log.
+struct FaultNames {
+    std::string_view key;
+    std::string_view words;
+};
+
+FaultNames namesOf(SaveFault fault) {
     switch (fault) {
         case SaveFault::DiskFull:
-            return "Disk Full";
-        case SaveFault::CannotWrite:
-            return "Cannot Write";
+            return {"Disk Full", "the disk is full"};
         case SaveFault::InUse:
-            return "In Use";
+            return {"In Use", "the database is in use by another program"};
         case SaveFault::Damaged:
-            return "Damaged";
+            return {"Damaged", "the file is damaged"};
+        case SaveFault::CannotWrite:
+            break;
     }
-    return "Cannot Write";
+    return {"Cannot Write", "the folder or file cannot be written"};
+}
+
+}  // namespace
+
+std::string_view saveFaultKey(SaveFault fault) {
+    return namesOf(fault).key;
 }
 
 std::string_view saveFaultWords(SaveFault fault) {
-    switch (fault) {
-        case SaveFault::DiskFull:
-            return "the disk is full";
-        case SaveFault::CannotWrite:
-            return "the folder or file cannot be written";
-        case SaveFault::InUse:
-            return "the database is in use by another program";
-        case SaveFault::Damaged:
-            return "the file is damaged";
-    }
-    return "the folder or file cannot be written";
+    return namesOf(fault).words;
 }
 
 SaveFault saveFaultOfErrno(int error) {

@@ -170,7 +170,7 @@ std::shared_ptr<DisplayObject> Group::findChild(const std::string& wanted) const
 
 std::shared_ptr<DisplayObject> Group::findDescendant(const std::string& wanted) const {
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
-        if ((*it)->kind() == ObjectKind::Group || (*it)->kind() == ObjectKind::Button) {
+        if ((*it)->holdsChildren()) {
             if (auto found = static_cast<const Group&>(**it).findDescendant(wanted)) return found;
         }
         if ((*it)->name == wanted) return *it;

@@ -40,6 +40,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 public:
     virtual ~DisplayObject() = default;
     virtual ObjectKind kind() const = 0;
+    // Groups and buttons hold children (a button is a group of its images and caption).
+    bool holdsChildren() const { return kind() == ObjectKind::Group || kind() == ObjectKind::Button; }
 
     std::string name;
     float x = 0, y = 0;

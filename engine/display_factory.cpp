@@ -65,17 +65,17 @@ std::shared_ptr<Line> Display::line(Group& parent, float x1, float y1, float x2,
     return line;
 }
 
-std::shared_ptr<Button> Display::button(Group& parent, const Button::Look& spec, float x, float y) {
-    auto normal = std::make_shared<Image>(spec.normal, assets_.imageSize(spec.normal));
-    std::string pressedPath = spec.pressed.empty() ? Button::pressedPathOf(spec.normal) : spec.pressed;
+std::shared_ptr<Button> Display::button(Group& parent, const Button::Look& look, float x, float y) {
+    auto normal = std::make_shared<Image>(look.normal, assets_.imageSize(look.normal));
+    std::string pressedPath = look.pressed.empty() ? Button::pressedPathOf(look.normal) : look.pressed;
     auto pressed = std::make_shared<Image>(pressedPath, assets_.imageSize(pressedPath));
     std::shared_ptr<Text> caption;
-    if (!spec.caption.empty()) {
-        TextStyle style{spec.font.empty() ? "system-bold" : spec.font, 20, 0, TextAlign::Centre};
-        caption = std::make_shared<Text>(spec.caption, style, &metrics_.get());
+    if (!look.caption.empty()) {
+        TextStyle style{look.font.empty() ? "system-bold" : look.font, 20, 0, TextAlign::Centre};
+        caption = std::make_shared<Text>(look.caption, style, &metrics_.get());
         caption->color = {255, 255, 255};
     }
-    auto button = std::make_shared<Button>(stage_, normal, pressed, caption, spec.onRelease);
+    auto button = std::make_shared<Button>(stage_, normal, pressed, caption, look.onRelease);
     button->x = x;
     button->y = y;
     parent.insertObject(button);

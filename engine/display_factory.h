@@ -30,7 +30,7 @@ public:
                                  float top);
     std::shared_ptr<Rect> rect(Group& parent, float left, float top, float w, float h);
     std::shared_ptr<Line> line(Group& parent, float x1, float y1, float x2, float y2);
-    std::shared_ptr<Button> button(Group& parent, const Button::Look& spec, float x = 0, float y = 0);
+    std::shared_ptr<Button> button(Group& parent, const Button::Look& look, float x = 0, float y = 0);
     std::shared_ptr<Group> group(Group& parent);
 
     // Steps every sprite that is playing.

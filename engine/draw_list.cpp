@@ -41,7 +41,7 @@ void DrawList::add(const DisplayObject& object, const Transform& parent, float a
     float a = std::min(1.0f, alpha * std::max(0.0f, object.alpha));
     if (a <= 0.0f) return;
     Transform t = parent.then(object.localTransform());
-    if (object.kind() == ObjectKind::Group || object.kind() == ObjectKind::Button) {
+    if (object.holdsChildren()) {
         for (auto& child : static_cast<const Group&>(object).children()) add(*child, t, a);
         return;
     }

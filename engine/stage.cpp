@@ -47,15 +47,11 @@ bool insideBox(const DisplayObject& object, float px, float py) {
     return local.x >= l && local.x <= r && local.y >= t && local.y <= b;
 }
 
-bool isGroup(const DisplayObject& object) {
-    return object.kind() == ObjectKind::Group || object.kind() == ObjectKind::Button;
-}
-
 }  // namespace
 
 bool drawnAt(const DisplayObject& object, float px, float py) {
     if (!object.visible || object.removed() || object.alpha <= 0.0f) return false;
-    if (!isGroup(object)) return insideBox(object, px, py);
+    if (!object.holdsChildren()) return insideBox(object, px, py);
     for (auto& child : static_cast<const Group&>(object).children())
         if (drawnAt(*child, px, py)) return true;
     return false;
@@ -64,7 +60,7 @@ bool drawnAt(const DisplayObject& object, float px, float py) {
 bool Stage::collect(const std::shared_ptr<DisplayObject>& object, float px, float py, bool taps, bool touches,
                     std::vector<std::shared_ptr<DisplayObject>>& out) {
     if (!object->visible || object->removed() || object->alpha <= 0.0f) return false;
-    if (isGroup(*object)) {
+    if (object->holdsChildren()) {
         auto& group = static_cast<Group&>(*object);
         auto children = group.children();
         for (auto it = children.rbegin(); it != children.rend(); ++it)
@@ -163,7 +159,7 @@ std::shared_ptr<DisplayObject> Stage::find(const std::string& wanted, bool answe
                 else if (auto pressed = pressedBy(o))
                     best = pressed;
             }
-            if (o->kind() == ObjectKind::Group || o->kind() == ObjectKind::Button)
+            if (o->holdsChildren())
                 for (auto& child : static_cast<Group&>(*o).children()) visit(child);
         };
     visit(root_);
@@ -173,7 +169,7 @@ std::shared_ptr<DisplayObject> Stage::find(const std::string& wanted, bool answe
 void Stage::walk(const std::function<void(DisplayObject&, int depth)>& visitor) const {
     std::function<void(DisplayObject&, int)> visit = [&](DisplayObject& o, int depth) {
         visitor(o, depth);
-        if (o.kind() == ObjectKind::Group || o.kind() == ObjectKind::Button)
+        if (o.holdsChildren())
             for (auto& child : static_cast<Group&>(o).children()) visit(*child, depth + 1);
     };
     visit(*root_, 0);

@@ -61,12 +61,12 @@ void Tweens::set(DisplayObject& o, Prop prop, float value) {
 }
 
 TweenId Tweens::to(const std::shared_ptr<DisplayObject>& object, std::vector<std::pair<Prop, float>> targets,
-                   TweenOptions spec) {
+                   TweenOptions options) {
     TweenId id = next_++;
-    Entry entry{id, object, object.get(), {}, std::move(spec), clock_.now(), false};
+    Entry entry{id, object, object.get(), {}, std::move(options), clock_.now(), false};
     for (auto& [prop, value] : targets) entry.tracks.push_back({prop, 0, value});
-    entry.spec.iterations = std::max(entry.spec.iterations, 1);
-    entry.spec.time = std::max(entry.spec.time, 0);
+    entry.options.iterations = std::max(entry.options.iterations, 1);
+    entry.options.time = std::max(entry.options.time, 0);
     // The older tween of the same property gives way.
     for (auto& other : tweens_) {
         if (other.raw != object.get()) continue;
@@ -95,7 +95,7 @@ bool Tweens::active(TweenId id) const {
 std::int64_t Tweens::nextDue() const {
     std::int64_t best = -1;
     for (const Entry& e : tweens_) {
-        std::int64_t begin = std::max(e.start + e.spec.delay, clock_.now());
+        std::int64_t begin = std::max(e.start + e.options.delay, clock_.now());
         if (best < 0 || begin < best) best = begin;
     }
     return best;
@@ -106,25 +106,25 @@ void Tweens::step(std::int64_t now) {
     bool anyFinished = false;
     // Setting properties calls nothing back, so the list stays as it is until the completions run.
     for (Entry& e : tweens_) {
-        std::int64_t begin = e.start + e.spec.delay;
+        std::int64_t begin = e.start + e.options.delay;
         if (now < begin) continue;
         auto object = e.object.lock();
         if (!e.started) {
             e.started = true;
             for (auto& track : e.tracks) track.from = object ? get(*object, track.prop) : 0;
         }
-        std::int64_t total = std::int64_t(e.spec.time) * e.spec.iterations;
+        std::int64_t total = std::int64_t(e.options.time) * e.options.iterations;
         std::int64_t elapsed = now - begin;
         bool done = elapsed >= total;
         float progress = 1.0f;
-        if (!done && e.spec.time > 0) progress = float(elapsed % e.spec.time) / float(e.spec.time);
+        if (!done && e.options.time > 0) progress = float(elapsed % e.options.time) / float(e.options.time);
         if (object && !object->removed()) {
-            float eased = ease(e.spec.ease, progress);
+            float eased = ease(e.options.ease, progress);
             for (auto& track : e.tracks)
                 set(*object, track.prop, track.from + (track.to - track.from) * eased);
         }
         if (done) {
-            if (e.spec.onComplete) completions.push_back(std::move(e.spec.onComplete));
+            if (e.options.onComplete) completions.push_back(std::move(e.options.onComplete));
             e.tracks.clear();
             anyFinished = true;
         }

@@ -32,7 +32,7 @@ public:
     Tweens(ErrorDispatcher& errors, const Timers& clock) : errors_(errors), clock_(clock) {}
 
     TweenId to(const std::shared_ptr<DisplayObject>& object, std::vector<std::pair<Prop, float>> targets,
-               TweenOptions spec);
+               TweenOptions options);
     void cancel(TweenId id);
     // Cancels every tween of one object (without completions).
     void cancelAll(const DisplayObject* object);
@@ -57,7 +57,7 @@ private:
         std::weak_ptr<DisplayObject> object;
         const DisplayObject* raw;
         std::vector<Track> tracks;
-        TweenOptions spec;
+        TweenOptions options;
         std::int64_t start;
         bool started = false;
     };

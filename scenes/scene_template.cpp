@@ -22,7 +22,7 @@ constexpr int kCaptureMs = 3000;
 
 }  // namespace
 
-SceneTemplate::SceneTemplate(Game& g, SceneSetup spec) : game(g), setup_(std::move(spec)) {
+SceneTemplate::SceneTemplate(Game& g, SceneSetup setup) : game(g), setup_(std::move(setup)) {
     view().name = setup_.module;
 }
 

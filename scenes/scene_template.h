@@ -24,7 +24,7 @@ using StageObject = eng::Image;
 // A scene file gives its values in a SceneSetup and overrides only what is its own.
 class SceneTemplate : public eng::Screen {
 public:
-    SceneTemplate(Game& game, SceneSetup spec);
+    SceneTemplate(Game& game, SceneSetup setup);
     // Runs the building steps in their drawing order. The registry calls it right after
     // construction, so the scene's overrides take part.
     void build();

@@ -51,7 +51,7 @@ void LanguageScreen::getButton() {
     for (size_t i = 0; i < list.size(); ++i) {
         std::string id(list[i].id);
         bool current = id == game_.language;
-        eng::Button::Look spec{
+        eng::Button::Look look{
             .normal = current ? "images/buttons/btnsimplehover.png" : "images/buttons/btnsimple.png",
             .pressed = "images/buttons/btnsimplehover.png",
             .caption = std::string(list[i].caption),
@@ -59,7 +59,7 @@ void LanguageScreen::getButton() {
             .onRelease = [this, id] { choose(id); }};
         float x = kColumnX[i / kRowsPerColumn];
         float y = kH / 6 + kRowStep * float(i % kRowsPerColumn);
-        auto button = game_.display().button(view(), spec, x, y);
+        auto button = game_.display().button(view(), look, x, y);
         button->name = id;
         button->fields["language"] = id;
     }

@@ -56,9 +56,9 @@ void OptionsScreen::getButtons() {
 std::shared_ptr<eng::Button> OptionsScreen::makeSwitch(const std::string& which) {
     bool music = which == "music";
     const std::string& value = music ? music_ : sound_;
-    eng::Button::Look spec{.normal = "images/buttons/" + value + ".png",
+    eng::Button::Look look{.normal = "images/buttons/" + value + ".png",
                            .onRelease = [this, music] { music ? musicSwitch() : soundSwitch(); }};
-    auto button = game_.display().button(view(), spec, kSwitchX, music ? kMusicY : kSoundY);
+    auto button = game_.display().button(view(), look, kSwitchX, music ? kMusicY : kSoundY);
     button->name = music ? "musicSwitch" : "soundSwitch";
     button->fields["value"] = value;
     growIn(game_, button);

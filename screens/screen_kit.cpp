@@ -15,10 +15,10 @@ std::shared_ptr<eng::Image> namedImage(Game& game, eng::Group& parent, const std
     return image;
 }
 
-std::shared_ptr<eng::Button> namedButton(Game& game, eng::Group& parent, eng::Button::Look spec, float x,
+std::shared_ptr<eng::Button> namedButton(Game& game, eng::Group& parent, eng::Button::Look look, float x,
                                          float y) {
-    std::string name = eng::stemOf(spec.normal);
-    auto button = game.display().button(parent, spec, x, y);
+    std::string name = eng::stemOf(look.normal);
+    auto button = game.display().button(parent, look, x, y);
     button->name = name;
     return button;
 }

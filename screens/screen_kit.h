@@ -24,7 +24,7 @@ std::shared_ptr<eng::Image> namedImage(Game& game, eng::Group& parent, const std
                                        float y);
 
 // An image button named after its normal image.
-std::shared_ptr<eng::Button> namedButton(Game& game, eng::Group& parent, eng::Button::Look spec, float x,
+std::shared_ptr<eng::Button> namedButton(Game& game, eng::Group& parent, eng::Button::Look look, float x,
                                          float y);
 
 // The menus' entrance: from scale 0.3 to `finalScale` over 1400 ms, out-exponential.

@@ -40,10 +40,6 @@ struct Lowest {
     bool barOpen = false;   // whether the bar was open in that state
 };
 
-bool isGroup(const eng::DisplayObject& o) {
-    return o.kind() == eng::ObjectKind::Group || o.kind() == eng::ObjectKind::Button;
-}
-
 bool answers(const eng::DisplayObject& o) {
     return o.takesTaps() || o.takesTouches();
 }
@@ -179,7 +175,7 @@ private:
                 }
                 // The bar's panel takes taps only so that none goes through it: there is nothing to reach.
                 if (answers(*o) && !o->covers && o->name != "inventorypanel") targets.push_back(o);
-                if (isGroup(*o) && o->kind() != eng::ObjectKind::Button)
+                if (o->kind() == eng::ObjectKind::Group)
                     for (auto& child : static_cast<eng::Group&>(*o).children()) visit(child);
             };
         visit(stage.rootHandle());
