@@ -52,9 +52,10 @@ void balanceLines(eng::Text& text, float lineHeight) {
 }  // namespace
 
 void showOnBanner(eng::Image& banner, float bannerY, eng::Text& text, const std::string& content, float scale,
-                  float textBelowBanner) {
+                  float textBelowBanner, float lineWidth) {
     eng::TextStyle style = text.style();
-    style.boxWidth = (eng::kContentWidth - 2 * kSideMargin) / scale;
+    const float fullWidth = eng::kContentWidth - 2 * kSideMargin;
+    style.boxWidth = (lineWidth > 0 ? std::min(lineWidth, fullWidth) : fullWidth) / scale;
     if (style.boxWidth != text.style().boxWidth) text.setStyle(style);
     text.setScale(scale);
     text.setText(content);
