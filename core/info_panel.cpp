@@ -52,9 +52,10 @@ void balanceLines(eng::Text& text, float lineHeight) {
 }  // namespace
 
 void showOnBanner(eng::Image& banner, float bannerY, eng::Text& text, const std::string& content, float scale,
-                  float textBelowBanner) {
+                  float textBelowBanner, float lineWidth) {
     eng::TextStyle style = text.style();
-    style.boxWidth = (eng::kContentWidth - 2 * kSideMargin) / scale;
+    const float fullWidth = eng::kContentWidth - 2 * kSideMargin;
+    style.boxWidth = (lineWidth > 0 ? std::min(lineWidth, fullWidth) : fullWidth) / scale;
     if (style.boxWidth != text.style().boxWidth) text.setStyle(style);
     text.setScale(scale);
     text.setText(content);
@@ -66,9 +67,12 @@ void showOnBanner(eng::Image& banner, float bannerY, eng::Text& text, const std:
     const float faceTop = std::max(0.0f, imageTop) + kClearOfBorder;
     const float faceBottom = imageTop + imageHeight - kBorderInset - kClearOfBorder;
     float top = std::max(0.0f, bannerY + textBelowBanner - lineHeight * scale / 2);
-    // Lines that reach the border rise first, as far as the banner shows above them, to stand
-    // in its middle.
-    if (top + height > faceBottom)
+    // A banner shown whole holds its text in the middle of its face. On a banner partly above
+    // the screen, lines that reach the border rise first, as far as the banner shows above them,
+    // to stand in its middle.
+    if (imageTop >= 0)
+        top = std::max(faceTop, (faceTop + faceBottom - height) / 2);
+    else if (top + height > faceBottom)
         top = std::min(top, std::max(faceTop, (faceTop + faceBottom - height) / 2));
     text.y = top + height * text.anchorY;
 

@@ -11,12 +11,14 @@ class Game;
 class Lifeline;
 
 // Shows a text on a banner: scaled, wrapping inside a margin at both screen edges in lines of
-// even length, its first line centred `textBelowBanner` under the banner's centre `bannerY`.
+// even length, its first line centred `textBelowBanner` under the banner's centre `bannerY`, or,
+// on a banner wholly on the screen, the lines in the middle of the banner.
 // Lines that would reach the banner's lower border rise as far as the banner shows above them,
 // to stand in its middle; if they still do not fit, the banner grows downwards to hold them:
-// first by showing the part of it above the screen, then by stretching.
+// first by showing the part of it above the screen, then by stretching. A `lineWidth` narrower than
+// the screen less its margins keeps the lines to that width about the screen's middle.
 void showOnBanner(eng::Image& banner, float bannerY, eng::Text& text, const std::string& content, float scale,
-                  float textBelowBanner);
+                  float textBelowBanner, float lineWidth = 0);
 
 // The text panel at the top of the screen. A normal-mode text closes itself on the next tap that
 // no object takes, or after 5000 ms. While the global `message` is in its ending mode a text

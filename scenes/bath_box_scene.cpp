@@ -28,7 +28,12 @@ void BathBoxScene::buildPuzzle() {
         rod->name = "rod" + std::to_string(i);
         rod->addTap("changeRods", [this, i](const eng::TapEvent&) { return changeRods(i); });
         rodImages_[i - 1] = rod;
+        // The green cap rides on the rod's top at one size, however far the rod is drawn out.
+        auto cap = addImage("images/objects/bathroom/boxrodcap.png", rod->x, 0);
+        cap->name = "rodcap" + std::to_string(i);
+        capImages_[i - 1] = cap;
     }
+    placeRods();
     if (statusOf(kStatus) == Progress::Completed) {
         showOpened();
         rods_.setOpen();
@@ -56,6 +61,8 @@ void BathBoxScene::placeRods() {
         auto& rod = rodImages_[i - 1];
         rod->yScale = float(rods_.level(i));
         rod->y = RodLockRules::heightOf(rods_.level(i));
+        auto& cap = capImages_[i - 1];
+        cap->y = rod->y - rod->height() * rod->yScale / 2 + cap->height() / 2;
     }
 }
 

@@ -23,7 +23,7 @@ private:
     void stopRods();
 
     RodLockRules rods_;
-    std::array<std::shared_ptr<eng::Image>, RodLockRules::kRods> rodImages_;
+    std::array<std::shared_ptr<eng::Image>, RodLockRules::kRods> rodImages_, capImages_;
 };
 
 }  // namespace game

@@ -20,6 +20,12 @@ const eng::Color kSlotLine{226, 214, 190};
 const eng::Color kTileFill{238, 228, 204};
 const eng::Color kTileLine{70, 52, 34};
 const eng::Color kLetter{0, 0, 0};
+const eng::Color kFrameFill{90, 93, 97};
+const eng::Color kFrameLine{46, 48, 51};
+// The carved frame round the answer slots reaches this far past the first and the last slot.
+constexpr float kFrameMarginX = 8, kFrameMarginY = 10;
+// The pictures are drawn at the size they are enlarged to, and shown at this side in the grid.
+constexpr float kPictureSide = 140;
 // The board right of the pictures: its middle between the slots and the dotted line, and its width.
 constexpr eng::Point kCaptionCentre{600, 206};
 constexpr float kCaptionRoom = 330, kCaptionScale = 1.4f, kSmallestCaption = 11;
@@ -89,6 +95,7 @@ void OneWordScene::getPictures() {
     const std::string folder = "images/objects/stonehouse/puzzles/" + rules_->round().name + "/";
     for (int k = 1; k <= 4; ++k) {
         auto picture = game.display().image(*puzzle_, folder + std::to_string(k) + ".jpg");
+        picture->setSize(kPictureSide, kPictureSide);
         float w = picture->width();
         picture->x = (k % 2 == 1) ? 50 + w : 60 + 2 * w;
         picture->y = k <= 2 ? 171.0f : 321.0f;
@@ -99,6 +106,14 @@ void OneWordScene::getPictures() {
 }
 
 void OneWordScene::getSlots() {
+    const eng::Point first = slotCentre(1), last = slotCentre(rules_->slotCount());
+    auto frame =
+        game.display().rect(*puzzle_, first.x - kBox / 2 - kFrameMarginX, first.y - kBox / 2 - kFrameMarginY,
+                            last.x - first.x + kBox + 2 * kFrameMarginX, kBox + 2 * kFrameMarginY);
+    frame->name = "wordFrame";
+    frame->fill = kFrameFill;
+    frame->strokeWidth = 2;
+    frame->stroke = kFrameLine;
     for (int i = 1; i <= rules_->slotCount(); ++i) {
         eng::Point c = slotCentre(i);
         auto slot = game.display().rect(*puzzle_, c.x - kBox / 2, c.y - kBox / 2, kBox, kBox);
@@ -143,7 +158,7 @@ bool OneWordScene::zoomPiece(eng::Image& picture) {
     if (zoomed_) {
         zoomed_->x = zoomHome_.x;
         zoomed_->y = zoomHome_.y;
-        zoomed_->setSize(140, 140);
+        zoomed_->setSize(kPictureSide, kPictureSide);
         zoomed_ = nullptr;
         return true;
     }

@@ -12,6 +12,8 @@ namespace {
 
 const std::string kPageTurn = "music/snap.mp3";
 constexpr float kHintBelowBanner = 18;
+// How far a hint's lines keep from the back button when the banner comes down to it.
+constexpr float kClearOfBack = 10;
 
 }  // namespace
 
@@ -31,20 +33,23 @@ HelpScreen::HelpScreen(Game& game) : game_(game) {
     hint_ = game_.display().text(view(), "", style, kW / 2, kHintBelowBanner);
     hint_->name = "hintText";
     hint_->color = {238, 251, 255};
+    // A hint of several lines brings the banner down over the back button; the button stays in
+    // front, so its caption and its face show whole.
+    back_->toFront();
     getHelpMessage(1);
 }
 
 void HelpScreen::getButton() {
-    namedButton(game_, view(),
-                {.normal = "images/buttons/btnsimple.png",
-                 .pressed = "images/buttons/btnsimplehover.png",
-                 .caption = "< Back",
-                 .onRelease =
-                     [this] {
-                         game_.audio.playClick();
-                         game_.changeScreen("main_menu", eng::Effect::FromLeft);
-                     }},
-                kW / 2 + 310, kH / 6);
+    back_ = namedButton(game_, view(),
+                        {.normal = "images/buttons/btnsimple.png",
+                         .pressed = "images/buttons/btnsimplehover.png",
+                         .caption = "< Back",
+                         .onRelease =
+                             [this] {
+                                 game_.audio.playClick();
+                                 game_.changeScreen("main_menu", eng::Effect::FromLeft);
+                             }},
+                        kW / 2 + 310, kH / 6);
     backArrow_ = namedImage(game_, view(), "images/buttons/story/backbook.png", 75, kHv / 2);
     backArrow_->visible = false;
     backArrow_->addTap("turn", [this](const eng::TapEvent&) {
@@ -89,7 +94,13 @@ void HelpScreen::getHelpMessage(int page) {
 
 void HelpScreen::infoPanelFunction(const std::string& text) {
     panel_->visible = true;
-    showOnBanner(*panel_, 0, *hint_, text, languageRecord(game_.language).hintScale, kHintBelowBanner);
+    const float scale = languageRecord(game_.language).hintScale;
+    showOnBanner(*panel_, 0, *hint_, text, scale, kHintBelowBanner);
+    // Lines that reach down beside the back button keep to the width left clear of it.
+    const float backLeft = back_->x - back_->width() / 2, backTop = back_->y - back_->height() / 2;
+    if (panel_->y + panel_->height() * panel_->yScale / 2 > backTop)
+        showOnBanner(*panel_, 0, *hint_, text, scale, kHintBelowBanner,
+                     2 * (backLeft - kClearOfBack - kW / 2));
     hint_->alpha = 1;
 }
 

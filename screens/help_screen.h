@@ -30,6 +30,7 @@ private:
 
     Game& game_;
     std::array<std::shared_ptr<eng::Image>, kPages> pages_;
+    std::shared_ptr<eng::DisplayObject> back_;
     std::shared_ptr<eng::Image> backArrow_, forwardArrow_, panel_;
     std::shared_ptr<eng::Text> hint_;
     int current_ = 1;

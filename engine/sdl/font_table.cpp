@@ -49,14 +49,14 @@ FontTable FontTable::standard() {
                               {tlwg("Norasi.ttf"), noto("NotoSerifThai-Regular.ttf"),
                                noto("NotoSansThai-Regular.ttf")}));
     // The story's hand: a narrow script face, so the whole story fits its page at the given sizes;
-    // a text with letters it lacks (Cyrillic) is drawn wholly in the condensed slanted serif.
+    // a text with letters it lacks (Cyrillic) is drawn wholly in the condensed slanted serif. Thai
+    // is in the slanted book serif, whose tone marks stand over the upper vowels once shaped.
     table.set("AriaScriptSSK",
               faces({{"/usr/share/fonts/opentype/dancingscript/DancingScript-Regular.otf"},
                      dejavu("DejaVuSerifCondensed-Italic.ttf"),
                      dejavu("DejaVuSerif-Italic.ttf")},
                     {noto("NotoNaskhArabic-Regular.ttf"), noto("NotoSansArabic-Regular.ttf")},
-                    {noto("NotoLoopedThai-Regular.ttf"), tlwg("Norasi-Italic.ttf"),
-                     noto("NotoSerifThai-Regular.ttf")}));
+                    {tlwg("Norasi-Italic.ttf"), noto("NotoSerifThai-Regular.ttf")}));
     return table;
 }
 

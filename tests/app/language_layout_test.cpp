@@ -140,6 +140,27 @@ protected:
             << GetParam() << ": \"" << text->text() << "\" runs onto the banner's border";
     }
 
+    // A button that a banner reaches shows whole: drawn after the banner, clear of its text.
+    void expectWholeAboveBanner(const std::string& buttonName, const std::string& bannerImage,
+                                const eng::Text& text) {
+        int order = 0, buttonAt = -1, bannerAt = -1;
+        e().stage.walk([&](eng::DisplayObject& o, int) {
+            if (o.name == buttonName) buttonAt = order;
+            if (o.name == bannerImage) bannerAt = order;
+            ++order;
+        });
+        auto button = e().stage.find(buttonName, true);
+        auto banner = e().stage.find(bannerImage, false);
+        ASSERT_TRUE(button && banner) << buttonName;
+        const Box face = boundsOf(*button);
+        if (boundsOf(*banner).overlaps(face)) {
+            EXPECT_GT(buttonAt, bannerAt) << GetParam() << ": the banner covers " << buttonName;
+        }
+        for (const Box& line : lineBoxes(text))
+            EXPECT_FALSE(line.overlaps(face))
+                << GetParam() << ": \"" << text.text() << "\" runs into " << buttonName;
+    }
+
     // How tall the tallest letters of a text's first line stand on the screen at 1:1.
     float inkHeightOfFirstLine(const eng::Text& text) {
         auto layout = metrics_->layout(text.text(), text.style());
@@ -251,6 +272,7 @@ TEST_P(LanguageLayout, EveryHelpHintAndInfoLineStaysOnScreen) {
         auto hint = shownText("hintText");
         ASSERT_TRUE(hint);
         EXPECT_GE(inkHeightOfFirstLine(*hint), kSmallestType) << GetParam() << " hint " << page;
+        expectWholeAboveBanner("btnsimple", "toppanel", *hint);
         if (page == data.helpMessages.size()) break;
         press("forwardbook");
         wait(100);

@@ -236,15 +236,17 @@ TEST(ManifestLayout, KeysTilesAndPicturesHaveTheSizesTheirGridsNeed) {
         }
     }
     EXPECT_EQ(sizeOf("images/objects/store/roundball.png").w, 74) << "the dials are drawn at x 244, 363, 482";
-    std::vector<std::string> squares = numbered("images/objects/jungle/puzzle/", 1, 12, ".jpg");
-    for (int round = 1; round <= 5; ++round)
-        for (const auto& p :
-             numbered("images/objects/stonehouse/puzzles/" + std::to_string(round) + "/", 1, 4, ".jpg"))
-            squares.push_back(p);
-    for (const auto& p : squares) {
+    for (const auto& p : numbered("images/objects/jungle/puzzle/", 1, 12, ".jpg")) {
         EXPECT_EQ(sizeOf(p).w, 140) << p;
         EXPECT_EQ(sizeOf(p).h, 140) << p;
     }
+    // The word puzzle's pictures are drawn at the size they are enlarged to: twice 140, plus 10.
+    for (int round = 1; round <= 5; ++round)
+        for (const auto& p :
+             numbered("images/objects/stonehouse/puzzles/" + std::to_string(round) + "/", 1, 4, ".jpg")) {
+            EXPECT_EQ(sizeOf(p).w, 290) << p;
+            EXPECT_EQ(sizeOf(p).h, 290) << p;
+        }
     for (const auto& p : numbered("images/objects/stonecave/ancient/piece", 1, 12, ".png"))
         EXPECT_TRUE(sizeOf(p).w <= 102 && sizeOf(p).h <= 110) << p << ": grid pitch 102 x 110";
     for (const auto* knob : {"bluebtn", "redbtn", "greenbtn"})

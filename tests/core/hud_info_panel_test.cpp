@@ -80,8 +80,13 @@ TEST_F(HudTest, AnEndingTextStandsLowerAndStaysUntilReset) {
     startGame();
     g().message = game::InfoPanelMode::Ending;
     hud().infoPanelFunction("He woke up");
-    EXPECT_EQ(shown("toppanel")->y, 200);
-    EXPECT_EQ(infoText().y, 218);
+    auto panel = shown("toppanel");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->y, 200);
+    // The banner shows whole, so its one line stands in its middle, above the bottom border.
+    const float textMiddle =
+        infoText().y + infoText().size().h * infoText().yScale * (0.5f - infoText().anchorY);
+    EXPECT_NEAR(textMiddle, panel->y, 4);
     EXPECT_FALSE(e().stage.hasGlobalTap("closeItemTopPanel"));
     tapEmptySpace();
     hud().closeItemTopPanel();

@@ -228,6 +228,61 @@ TEST_F(TextTest, ATextsLettersAndPunctuationComeFromOneFace) {
     }
 }
 
+// Thai tone marks sit on top of whatever is above the consonant: with an upper vowel they go over
+// it, not into it. Each word is drawn with and without its tone mark; the ink only the marked word
+// has is the mark, and it must end above the top of the unmarked word's ink under it.
+TEST(ThaiMarksTest, ToneMarksStackAboveTheUpperVowelInEveryThaiFace) {
+    struct Word {
+        std::string marked, unmarked;
+    };
+    const Word words[] = {{"ที่", "ที"}, {"ขึ้น", "ขึน"}, {"ฝั่ง", "ฝัง"}, {"น้ำ", "นำ"}};
+    const auto standard = eng::sdl::FontTable::standard();
+    for (auto& [name, family] : standard.families()) {
+        for (auto& file : family.candidates[int(eng::sdl::ScriptGroup::Thai)]) {
+            eng::Log log;
+            log.setEcho(false);
+            eng::sdl::FontTable table;
+            eng::sdl::FontFamily one = family;
+            one.candidates[int(eng::sdl::ScriptGroup::Thai)] = {file};
+            table.set("probe", one);
+            SdlTextMetrics text(log, table);
+            auto inkOf = [&](const std::string& word) {
+                auto layout = text.layout(word, {"probe", 48, 0, TextAlign::Left});
+                return text.rasterise(*layout, TextAlign::Left, 1);
+            };
+            for (auto& word : words) {
+                std::string where = name + " " + file.path + ": " + word.marked;
+                auto marked = inkOf(word.marked), unmarked = inkOf(word.unmarked);
+                ASSERT_TRUE(marked && unmarked) << where;
+                ASSERT_EQ(marked->h, unmarked->h) << where;
+                SDL_LockSurface(marked.get());
+                SDL_LockSurface(unmarked.get());
+                auto alpha = [](SDL_Surface* s, int x, int y) {
+                    if (x >= s->w) return 0;
+                    return int((static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x]) >> 24);
+                };
+                int markBottom = -1, markLeft = marked->w, markRight = -1, markInk = 0;
+                for (int y = 0; y < marked->h; ++y)
+                    for (int x = 0; x < marked->w; ++x)
+                        if (alpha(marked.get(), x, y) > 128 && alpha(unmarked.get(), x, y) < 32) {
+                            markBottom = std::max(markBottom, y);
+                            markLeft = std::min(markLeft, x);
+                            markRight = std::max(markRight, x);
+                            ++markInk;
+                        }
+                int belowTop = unmarked->h;
+                for (int y = 0; y < unmarked->h && belowTop == unmarked->h; ++y)
+                    for (int x = markLeft; x <= markRight; ++x)
+                        if (alpha(unmarked.get(), x, y) > 128) belowTop = y;
+                SDL_UnlockSurface(marked.get());
+                SDL_UnlockSurface(unmarked.get());
+                EXPECT_GT(markInk, 8) << where << ": the tone mark is drawn";
+                EXPECT_LT(markBottom, belowTop) << where << ": the tone mark stands clear above the vowel";
+            }
+        }
+    }
+}
+
 TEST(TextFontsTest, AMissingFontFileIsLoggedOnceAndAnotherFontStandsIn) {
     eng::Log log;
     log.setEcho(false);

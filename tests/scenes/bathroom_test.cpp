@@ -64,7 +64,8 @@ protected:
     void raise(int rod, int times) {
         for (int i = 0; i < times; ++i) tap("rod" + std::to_string(rod));
     }
-    // Each rod's level as its picture shows it: its stretch, checked against its height.
+    // Each rod's level as its picture shows it: its stretch, checked against its height, with its
+    // cap at one size on its top.
     std::vector<int> rodLevels() {
         std::vector<int> levels;
         for (int i = 1; i <= 4; ++i) {
@@ -72,6 +73,12 @@ protected:
             if (!rod) return {};
             int level = int(rod->yScale + 0.5f);
             EXPECT_FLOAT_EQ(rod->y, game::RodLockRules::heightOf(level)) << "rod " << i;
+            auto cap = inScene("rodcap" + std::to_string(i));
+            if (!cap) return {};
+            EXPECT_FLOAT_EQ(cap->yScale, 1) << "rod " << i;
+            EXPECT_FLOAT_EQ(cap->x, rod->x) << "rod " << i;
+            EXPECT_FLOAT_EQ(cap->y - cap->height() / 2, rod->y - rod->height() * rod->yScale / 2)
+                << "rod " << i;
             levels.push_back(level);
         }
         return levels;

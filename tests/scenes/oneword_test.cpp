@@ -260,6 +260,26 @@ TEST_F(OneWordSceneTest, PicturesSitInAGridAndOneZoomsOverItWhileTilesStayLive) 
     EXPECT_FLOAT_EQ(p1->width(), 140);
 }
 
+// The carved frame round the slots is as wide as the round's word: a margin past its first and
+// its last slot.
+TEST_F(OneWordSceneTest, TheSlotFrameIsAsWideAsTheWord) {
+    for (int solved = 0; solved < 5; ++solved) {
+        solveStored(solved);
+        enter("onewordscene");
+        const std::string name = shownRound();
+        SCOPED_TRACE(name);
+        auto frame = inScene("wordFrame");
+        auto first = inScene("slot1");
+        auto last = inScene("slot" + std::to_string(round(name).answer.size()));
+        ASSERT_TRUE(frame && first && last);
+        auto left = [](const eng::DisplayObject& o) { return o.x - o.width() * o.anchorX; };
+        auto right = [&](const eng::DisplayObject& o) { return left(o) + o.width(); };
+        EXPECT_FLOAT_EQ(left(*first) - left(*frame), 8);
+        EXPECT_FLOAT_EQ(right(*frame) - right(*last), 8);
+        EXPECT_FALSE(frame->takesTaps());
+    }
+}
+
 TEST_F(OneWordSceneTest, CaptionOnlyOffEnglish) {
     enter("onewordscene");
     EXPECT_FALSE(inScene("oneWordCaption"));
