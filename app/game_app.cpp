@@ -36,7 +36,7 @@ void GameApp::shutdown() {
         engine_->display.setMetrics(engine_->approximateMetrics);
         engine_->setDevice(engine_->fakeDevice());
     }
-    platform_.reset();
+    platform_.release();
     engine_.reset();
 }
 
@@ -45,18 +45,19 @@ void GameApp::restart() {
     boot();
 }
 
-std::optional<eng::Point> GameApp::slotCentre(const std::string& item, std::string& why) {
-    if (!game_ || !game_->hud || !game_->hud->live()) {
+std::optional<eng::Point> GameApp::Driven::slotCentre(const std::string& item, std::string& why) {
+    game::Game* game = app_.game_.get();
+    if (!game || !game->hud || !game->hud->live()) {
         why = "no inventory bar";
         return std::nullopt;
     }
-    auto centre = game_->hud->slotCentre(item);
+    auto centre = game->hud->slotCentre(item);
     if (!centre) why = "no slot of that item on show";
     return centre;
 }
 
-bool GameApp::screenshot(const std::filesystem::path& file, std::string& why) {
-    return eng::sdl::screenshot(*engine_, file, why);
+bool GameApp::Driven::screenshot(const std::filesystem::path& file, std::string& why) {
+    return eng::sdl::screenshot(app_.engine(), file, why);
 }
 
 }  // namespace app

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <random>
 
+#include "driver/script.h"
+#include "driver/script_runner.h"
 #include "engine/engine.h"
-#include "tools/driver/script.h"
-#include "tools/driver/script_runner.h"
 
 using driver::Command;
 
