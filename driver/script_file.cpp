@@ -11,8 +11,7 @@
 namespace driver {
 namespace {
 
-const std::string kTooLarge =
-    "larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB, too large for a script";
+const std::string kMegabytes = std::to_string(kMaxScriptBytes >> 20) + " MB";
 
 class OpenFile {
 public:
@@ -39,7 +38,13 @@ std::string readScriptFile(const std::filesystem::path& file, std::uintmax_t bud
     struct stat info {};
     if (::fstat(in.fd(), &info) != 0) throw refuse(std::string("cannot be read: ") + std::strerror(errno));
     if (!S_ISREG(info.st_mode)) throw refuse("not a regular file");
-    if (static_cast<std::uintmax_t>(info.st_size) > budget) throw refuse(kTooLarge);
+    auto tooLarge = [&](std::uintmax_t size) {
+        return refuse(size > kMaxScriptBytes ? "larger than " + kMegabytes + ", too large for a script"
+                                             : "beyond the " + kMegabytes +
+                                                   " that a script and the scripts it plays "
+                                                   "may hold together");
+    };
+    if (static_cast<std::uintmax_t>(info.st_size) > budget) throw tooLarge(info.st_size);
     std::string bytes;
     char chunk[65536];
     for (;;) {
@@ -48,7 +53,7 @@ std::string readScriptFile(const std::filesystem::path& file, std::uintmax_t bud
         if (n < 0) throw refuse(std::string("cannot be read: ") + std::strerror(errno));
         if (n == 0) return bytes;
         // A file that grows while it is read is held to the same bound.
-        if (bytes.size() + static_cast<std::uintmax_t>(n) > budget) throw refuse(kTooLarge);
+        if (bytes.size() + static_cast<std::uintmax_t>(n) > budget) throw tooLarge(bytes.size() + n);
         bytes.append(chunk, static_cast<size_t>(n));
     }
 }
