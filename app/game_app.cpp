@@ -3,6 +3,7 @@
 #include "core/hud.h"
 #include "core/state_store.h"
 #include "engine/sdl/offscreen_canvas.h"
+#include "languages/language_pack.h"
 
 namespace app {
 
@@ -12,14 +13,46 @@ GameApp::~GameApp() {
     shutdown();
 }
 
-void GameApp::boot() {
+// In the documents folder, beside the database and the settings boxes.
+constexpr const char* kLockFile = "game.lock";
+
+bool GameApp::boot() {
     eng::EngineConfig config{options_.assetRoot, options_.dataDir, options_.seed, true};
     engine_ = std::make_unique<eng::Engine>(config);
     if (attachPlatform) platform_ = attachPlatform(*engine_);
     game_ = std::make_unique<game::Game>(*engine_);
+    if (!lockTheFolder()) {
+        game_.reset();
+        return false;
+    }
     registerModules(*game_);
     startUp_ = std::make_unique<game::StartUp>(*game_);
     startUp_->startSplash();
+    return true;
+}
+
+bool GameApp::lockTheFolder() {
+    std::error_code ec;
+    std::filesystem::create_directories(options_.dataDir, ec);
+    folderLock_ = std::make_unique<eng::FileLock>(options_.dataDir / kLockFile);
+    switch (folderLock_->state()) {
+        case eng::FileLock::State::Held:
+            return true;
+        case eng::FileLock::State::Unlocked:
+            // Such a folder cannot be written by anyone, so two games on it cannot mix their worlds.
+            engine_->log.print("the data folder is not locked (" + folderLock_->why() + ")");
+            return true;
+        case eng::FileLock::State::Taken:
+            break;
+    }
+    folderLock_.reset();
+    engine_->log.print("another game is playing on " + options_.dataDir.string() +
+                       "; this one stops without writing anything");
+    // Only the settings are read, for the language the player chose.
+    game_->whatLanguage();
+    auto text = [&](const std::string& key) { return game_->getClass->folderInUse(key).value_or(key); };
+    engine_->device().alert(text("Title"), text("Message"), {"OK"}, nullptr);
+    return false;
 }
 
 void GameApp::applicationExit() {
@@ -30,6 +63,8 @@ void GameApp::shutdown() {
     applicationExit();
     startUp_.reset();
     game_.reset();
+    // Let go only once everything is written.
+    folderLock_.reset();
     // The platform's services go first; the engine falls back on its own quiet ones meanwhile.
     if (engine_) {
         engine_->setAudioOutput(engine_->silentOutput);

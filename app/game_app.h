@@ -10,6 +10,7 @@
 #include "core/start_up.h"
 #include "driver/driver_target.h"
 #include "engine/engine.h"
+#include "engine/file_lock.h"
 
 namespace app {
 
@@ -41,8 +42,10 @@ public:
     explicit GameApp(AppOptions options);
     ~GameApp();
 
-    // Builds everything and runs the start-up sequence.
-    void boot();
+    // Builds everything and runs the start-up sequence. One game plays on a data folder at a time:
+    // while another holds it, this one tells the player so and stops before it writes anything,
+    // and answers false.
+    bool boot();
     // The application-exit event, then everything is taken down.
     void shutdown();
     // Stops the program and starts it again on the same data folder.
@@ -76,9 +79,13 @@ private:
     };
 
     AppOptions options_;
+    // Takes the data folder's lock; false (the player told) when another game holds it.
+    bool lockTheFolder();
+
     std::unique_ptr<eng::Engine> engine_;
     AttachedPlatform platform_;
     std::unique_ptr<game::Game> game_;
+    std::unique_ptr<eng::FileLock> folderLock_;
     std::unique_ptr<game::StartUp> startUp_;
     Driven driven_{*this};
 };

@@ -12,6 +12,9 @@
 
 namespace {
 
+// The exit code of a game started on a data folder that another game is playing on.
+constexpr int kFolderInUse = 3;
+
 // Where SDL cannot name a folder, the current one stands in.
 std::filesystem::path orHere(std::filesystem::path folder) {
     return folder.empty() ? std::filesystem::path(".") : folder;
@@ -59,7 +62,7 @@ int playScript(const app::CommandLine& line, app::AppOptions options) {
             };
         return attachFonts(engine);
     };
-    game.boot();
+    if (!game.boot()) return kFolderInUse;
     driver::ScriptRunner runner(game.driverTarget(),
                                 {line.script.filename().string(), line.artifacts, line.trace});
     auto result = runner.run(commands);
@@ -74,7 +77,7 @@ int playScript(const app::CommandLine& line, app::AppOptions options) {
 int playWindow(const app::AppOptions& options) {
     app::GameApp game(options);
     game.attachPlatform = attachWindowPlatform;
-    game.boot();
+    if (!game.boot()) return kFolderInUse;
     return eng::sdl::runWindow(game.engine(), {.onExit = [&game] { game.applicationExit(); }});
 }
 
