@@ -13,8 +13,12 @@ GameApp::~GameApp() {
     shutdown();
 }
 
+namespace {
+
 // In the documents folder, beside the database and the settings boxes.
 constexpr const char* kLockFile = "game.lock";
+
+}  // namespace
 
 bool GameApp::boot() {
     eng::EngineConfig config{options_.assetRoot, options_.dataDir, options_.seed, true};
@@ -39,7 +43,7 @@ bool GameApp::lockTheFolder() {
         case eng::FileLock::State::Held:
             return true;
         case eng::FileLock::State::Unlocked:
-            // Such a folder cannot be written by anyone, so two games on it cannot mix their worlds.
+            // A folder that can be neither read nor written: the store tells what cannot be saved.
             engine_->log.print("the data folder is not locked (" + folderLock_->why() + ")");
             return true;
         case eng::FileLock::State::Taken:
