@@ -1,18 +1,19 @@
 #include <cstdio>
-#include <fstream>
 #include <random>
-#include <sstream>
 
 #include "app/command_line.h"
 #include "app/game_app.h"
+#include "driver/script_file.h"
+#include "driver/script_runner.h"
 #include "engine/sdl/sdl_device.h"
 #include "engine/sdl/sdl_mixer_output.h"
 #include "engine/sdl/sdl_text_metrics.h"
 #include "engine/sdl/window_loop.h"
-#include "tools/driver/script.h"
-#include "tools/driver/script_runner.h"
 
 namespace {
+
+// The exit code of a game started on a data folder that another game is playing on.
+constexpr int kFolderInUse = 3;
 
 // Where SDL cannot name a folder, the current one stands in.
 std::filesystem::path orHere(std::filesystem::path folder) {
@@ -20,7 +21,7 @@ std::filesystem::path orHere(std::filesystem::path folder) {
 }
 
 // Real fonts in every run, so a headless layout is the one a window shows.
-std::shared_ptr<void> attachFonts(eng::Engine& engine) {
+app::AttachedPlatform attachFonts(eng::Engine& engine) {
     auto metrics = std::make_shared<eng::sdl::SdlTextMetrics>(engine.log);
     engine.display.setMetrics(*metrics);
     return metrics;
@@ -28,12 +29,12 @@ std::shared_ptr<void> attachFonts(eng::Engine& engine) {
 
 // Fonts, sound and the device of a real window.
 struct WindowPlatform {
-    std::shared_ptr<void> fonts;
+    app::AttachedPlatform fonts;
     std::unique_ptr<eng::sdl::SdlMixerOutput> mixer;
     std::unique_ptr<eng::sdl::SdlDevice> device;
 };
 
-std::shared_ptr<void> attachWindowPlatform(eng::Engine& engine) {
+app::AttachedPlatform attachWindowPlatform(eng::Engine& engine) {
     auto platform = std::make_shared<WindowPlatform>();
     platform->fonts = attachFonts(engine);
     platform->mixer = std::make_unique<eng::sdl::SdlMixerOutput>(engine.assets, engine.log);
@@ -44,18 +45,11 @@ std::shared_ptr<void> attachWindowPlatform(eng::Engine& engine) {
 }
 
 int playScript(const app::CommandLine& line, app::AppOptions options) {
-    std::ifstream in(line.script, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "%s: cannot read the script\n", line.script.string().c_str());
-        return 2;
-    }
-    std::stringstream source;
-    source << in.rdbuf();
     std::vector<driver::Command> commands;
     try {
-        commands = driver::parseScript(source.str());
+        commands = driver::loadScript(line.script);
     } catch (const driver::ScriptError& e) {
-        std::fprintf(stderr, "%s:%d: %s\n", line.script.string().c_str(), e.line, e.what());
+        std::fprintf(stderr, "%s\n", e.where(line.script.string()).c_str());
         return 2;
     }
     options.headless = true;
@@ -68,8 +62,9 @@ int playScript(const app::CommandLine& line, app::AppOptions options) {
             };
         return attachFonts(engine);
     };
-    game.boot();
-    driver::ScriptRunner runner(game, {line.script.filename().string(), line.artifacts, line.trace});
+    if (!game.boot()) return kFolderInUse;
+    driver::ScriptRunner runner(game.driverTarget(),
+                                {line.script.filename().string(), line.artifacts, line.trace});
     auto result = runner.run(commands);
     if (!result.ok) {
         std::fprintf(stderr, "%s\n", result.message.c_str());
@@ -82,7 +77,7 @@ int playScript(const app::CommandLine& line, app::AppOptions options) {
 int playWindow(const app::AppOptions& options) {
     app::GameApp game(options);
     game.attachPlatform = attachWindowPlatform;
-    game.boot();
+    if (!game.boot()) return kFolderInUse;
     return eng::sdl::runWindow(game.engine(), {.onExit = [&game] { game.applicationExit(); }});
 }
 

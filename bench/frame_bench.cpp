@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/game_app.h"
+#include "driver/script.h"
+#include "driver/script_runner.h"
 #include "engine/sdl/offscreen_canvas.h"
 #include "engine/sdl/sdl_text_metrics.h"
-#include "tools/driver/script.h"
-#include "tools/driver/script_runner.h"
 
 namespace {
 
@@ -48,14 +48,14 @@ struct GameOn {
         fs::remove_all(data);
         fs::create_directories(data);
         app = std::make_unique<app::GameApp>(app::AppOptions{data, WENDREL_BINARY_DIR, 7, true});
-        app->attachPlatform = [](eng::Engine& engine) -> std::shared_ptr<void> {
+        app->attachPlatform = [](eng::Engine& engine) -> app::AttachedPlatform {
             engine.log.setEcho(false);
             auto fonts = std::make_shared<eng::sdl::SdlTextMetrics>(engine.log);
             engine.display.setMetrics(*fonts);
             return fonts;
         };
         app->boot();
-        driver::ScriptRunner runner(*app, {"to_hall.txt", data / "artifacts", false});
+        driver::ScriptRunner runner(app->driverTarget(), {"to_hall.txt", data / "artifacts", false});
         auto result = runner.run(routeTo(screen));
         if (!result.ok) throw std::runtime_error(result.message);
     }

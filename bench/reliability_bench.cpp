@@ -16,10 +16,10 @@
 #include "core/game.h"
 #include "core/hud.h"
 #include "core/state_store.h"
+#include "driver/script.h"
+#include "driver/script_runner.h"
 #include "engine/sdl/offscreen_canvas.h"
 #include "engine/sdl/sdl_text_metrics.h"
-#include "tools/driver/script.h"
-#include "tools/driver/script_runner.h"
 #include "tools/reliability/child_process.h"
 
 namespace {
@@ -336,7 +336,7 @@ void BM_PlaythroughCpu(benchmark::State& state) {
             app::GameApp game({dir / "data", kBuild, 7, true});
             game.attachPlatform = realFonts;
             game.boot();
-            driver::ScriptRunner runner(game, {"playthrough.txt", dir / "artifacts", false});
+            driver::ScriptRunner runner(game.driverTarget(), {"playthrough.txt", dir / "artifacts", false});
             if (!runner.run(commands).ok) state.SkipWithError("the playthrough failed");
         }
         state.PauseTiming();

@@ -139,4 +139,8 @@ Answer LanguagePack::saveFailures(const std::string& key) const {
     return find(data_.saveFailures, key);
 }
 
+Answer LanguagePack::folderInUse(const std::string& key) const {
+    return find(data_.folderInUse, key);
+}
+
 }  // namespace game

@@ -55,6 +55,8 @@ public:
     Answer getButtons(const std::string& key) const;
     // The title and the sentences of the alert that says progress cannot be saved.
     Answer saveFailures(const std::string& key) const;
+    // The title and the sentence of the alert that says another game is playing on the data folder.
+    Answer folderInUse(const std::string& key) const;
 
     // The word puzzle's progress entry is compared after this many success entries, that is
     // between "Bucket Into The Well" and "Fuse Fixed".

@@ -66,6 +66,9 @@ struct PackData {
     // The alert of a save that failed: "Title", then one sentence per cause ("Disk Full",
     // "Cannot Write", "In Use", "Damaged").
     PackEntries saveFailures;
+    // The alert of a game started on a data folder that another game is playing on: "Title",
+    // "Message".
+    PackEntries folderInUse;
     PackEntries buttons;  // main-menu captions; the English menu shows none
 };
 

@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+# The game alone: neither the tests nor the benchmarks, nor what they need.
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DWENDREL_TESTS=OFF -DWENDREL_BENCH=OFF >/dev/null
 cmake --build build/release --target wendrel
 exec ./build/release/wendrel "$@"

@@ -9,12 +9,12 @@
 #include "core/box_catalogue.h"
 #include "core/game.h"
 #include "core/hud.h"
+#include "driver/script_runner.h"
 #include "engine/sdl/offscreen_canvas.h"
 #include "engine/settings_box.h"
 #include "languages/language_registry.h"
 #include "tests/app/real_text.h"
 #include "tests/languages/pack_conformance.h"
-#include "tools/driver/script_runner.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ protected:
         settings.store("language", GetParam());
         settings.save();
         app_ = std::make_unique<app::GameApp>(app::AppOptions{dir_, WENDREL_BINARY_DIR, 5, true});
-        app_->attachPlatform = [this](eng::Engine& engine) -> std::shared_ptr<void> {
+        app_->attachPlatform = [this](eng::Engine& engine) -> app::AttachedPlatform {
             auto text = attachRealText(engine);
             metrics_ = text.get();
             return text;

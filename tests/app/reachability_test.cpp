@@ -15,9 +15,9 @@
 #include "core/hud.h"
 #include "core/seed_rows.h"
 #include "core/typed_state.h"
+#include "driver/script.h"
+#include "driver/script_runner.h"
 #include "tests/app/real_text.h"
-#include "tools/driver/script.h"
-#include "tools/driver/script_runner.h"
 
 // A finger reaches what the player sees. The complete playthrough is played, and in every state it
 // meets before a tap, each object that answers is hit-tested on a grid over its drawn box: most of
@@ -295,7 +295,7 @@ TEST(Reachability, EveryTargetOfThePlaythroughCanBeHitWhereItIsDrawn) {
     });
 
     app::GameApp app({dir, WENDREL_BINARY_DIR, 7, true});
-    app.attachPlatform = [](eng::Engine& engine) -> std::shared_ptr<void> { return attachRealText(engine); };
+    app.attachPlatform = [](eng::Engine& engine) -> app::AttachedPlatform { return attachRealText(engine); };
     app.boot();
     Reachability reach;
     driver::RunOptions options{"playthrough.txt", dir / "artifacts", false};
@@ -311,7 +311,7 @@ TEST(Reachability, EveryTargetOfThePlaythroughCanBeHitWhereItIsDrawn) {
         }
         reach.measure(app.engine(), c.line, barOpen, hudGroup);
     };
-    driver::ScriptRunner runner(app, options);
+    driver::ScriptRunner runner(app.driverTarget(), options);
     auto result = runner.run(commands);
     ASSERT_TRUE(result.ok) << result.message;
 

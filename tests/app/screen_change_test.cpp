@@ -23,7 +23,7 @@ protected:
                ("wendrel-change-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(dir_);
         app_ = std::make_unique<app::GameApp>(app::AppOptions{dir_, WENDREL_BINARY_DIR, 5, true});
-        app_->attachPlatform = [](eng::Engine& engine) -> std::shared_ptr<void> {
+        app_->attachPlatform = [](eng::Engine& engine) -> app::AttachedPlatform {
             return attachRealText(engine);
         };
         app_->boot();

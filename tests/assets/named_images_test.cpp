@@ -81,7 +81,7 @@ TEST(NamedImages, EveryPictureTheCodeNamesInFullIsInTheManifest) {
     static const std::regex commentLine(R"(^\s*//)");
     std::vector<std::string> problems;
     std::set<std::string> named;
-    for (const char* folder : {"app", "core", "engine", "scenes", "screens", "languages", "tools/driver"}) {
+    for (const char* folder : {"app", "core", "engine", "scenes", "screens", "languages", "driver"}) {
         if (!fs::exists(kSourceDir / folder)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(kSourceDir / folder)) {
             auto ext = entry.path().extension();

@@ -242,6 +242,9 @@ const std::vector<KeyedCase> kEnglishTexts = {
      "Progress cannot be saved because another program is using the game's file."},
     {&LanguagePack::saveFailures, "saveFailures", "Damaged",
      "Progress cannot be saved because the game's file is damaged."},
+    {&LanguagePack::folderInUse, "folderInUse", "Title", "Game Already Open"},
+    {&LanguagePack::folderInUse, "folderInUse", "Message",
+     "The game is already running with this saved progress. Close it before starting it again."},
 };
 
 struct RandomCase {
@@ -379,7 +382,7 @@ TEST_F(EnglishPack, KeepsTheListSizesAndCount) {
         }
     }
     for (const testing::RandomList& list : testing::randomLists()) texts += (data.*list.texts).size();
-    EXPECT_EQ(texts, 177u);
+    EXPECT_EQ(texts, 179u);
     EXPECT_EQ(empty, 21u);
     EXPECT_EQ(pack.getOneWord(), "");
 }

@@ -147,6 +147,7 @@ const std::vector<KeyedList>& keyedLists() {
         {"langLeftCorridorScene", &PackData::langLeftCorridorScene, &LanguagePack::langLeftCorridorScene},
         {"langStudyScene", &PackData::langStudyScene, &LanguagePack::langStudyScene},
         {"saveFailures", &PackData::saveFailures, &LanguagePack::saveFailures},
+        {"folderInUse", &PackData::folderInUse, &LanguagePack::folderInUse},
     };
     return lists;
 }

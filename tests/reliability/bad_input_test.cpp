@@ -150,7 +150,7 @@ TEST_F(GameRun, MissingFontFileFallsBackAndIsSaidOnce) {
     family.candidates[int(eng::sdl::ScriptGroup::Latin)] = {{missing}};
     table.set("BIMINR", family);
 
-    boot([table](eng::Engine& engine) -> std::shared_ptr<void> {
+    boot([table](eng::Engine& engine) -> app::AttachedPlatform {
         auto metrics = std::make_shared<eng::sdl::SdlTextMetrics>(engine.log, table);
         engine.display.setMetrics(*metrics);
         return metrics;

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/game_app.h"
-#include "tools/driver/script.h"
-#include "tools/driver/script_runner.h"
+#include "driver/script.h"
+#include "driver/script_runner.h"
 
 inline void writeFile(const std::filesystem::path& file, const std::string& bytes) {
     std::filesystem::create_directories(file.parent_path());
@@ -45,19 +45,19 @@ protected:
     }
 
     // Starts the program; `platform` may attach real fonts (or anything) to each new engine.
-    app::GameApp& boot(std::function<std::shared_ptr<void>(eng::Engine&)> platform = {}) {
+    app::GameApp& boot(std::function<app::AttachedPlatform(eng::Engine&)> platform = {}) {
         app_ = std::make_unique<app::GameApp>(app::AppOptions{dataDir, assetRoot, 7, true});
-        app_->attachPlatform = [this, platform](eng::Engine& engine) -> std::shared_ptr<void> {
+        app_->attachPlatform = [this, platform](eng::Engine& engine) -> app::AttachedPlatform {
             engine.log.setEcho(false);
             engine.log.setListener([this](const std::string& line) { lines_.push_back(line); });
-            return platform ? platform(engine) : nullptr;
+            return platform ? platform(engine) : app::AttachedPlatform{};
         };
         app_->boot();
         return *app_;
     }
 
     driver::RunResult play(const std::string& script) {
-        driver::ScriptRunner runner(*app_, {"test", dir_ / "artifacts", false});
+        driver::ScriptRunner runner(app_->driverTarget(), {"test", dir_ / "artifacts", false});
         return runner.run(driver::parseScript(script));
     }
 

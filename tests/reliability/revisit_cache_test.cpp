@@ -57,7 +57,7 @@ protected:
     void bootWithPlatform() {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         auto table = ownFiles();
-        boot([table](eng::Engine& engine) -> std::shared_ptr<void> {
+        boot([table](eng::Engine& engine) -> app::AttachedPlatform {
             auto platform = std::make_shared<Platform>();
             platform->text = std::make_unique<eng::sdl::SdlTextMetrics>(engine.log, table);
             engine.display.setMetrics(*platform->text);

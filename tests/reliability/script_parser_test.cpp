@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tools/driver/script.h"
+#include "driver/script.h"
 
 namespace {
 

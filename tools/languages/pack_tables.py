@@ -53,6 +53,7 @@ SCHEMA = [
     ("langLeftCorridorScene", "keyed", None),
     ("langStudyScene", "keyed", None),
     ("saveFailures", "keyed", None),
+    ("folderInUse", "keyed", None),
     ("buttons", "captions", ["Start", "Continue", "Help", "Options"]),
 ]
 KIND = {name: kind for name, kind, _ in SCHEMA}

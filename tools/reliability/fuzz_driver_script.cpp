@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tools/driver/script.h"
+#include "driver/script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string source(reinterpret_cast<const char*>(data), size);

@@ -7,9 +7,9 @@
 #include <stdexcept>
 
 #include "app/game_app.h"
+#include "driver/script.h"
+#include "driver/script_runner.h"
 #include "engine/sdl/sdl_text_metrics.h"
-#include "tools/driver/script.h"
-#include "tools/driver/script_runner.h"
 
 namespace reliability {
 namespace {
@@ -76,7 +76,7 @@ std::vector<SavedWorld> recordSavedWorlds(const PlayOptions& options) {
     app::AppOptions appOptions{data, options.assetRoot, options.seed, true};
     app::GameApp game(appOptions);
     // The same fonts as the headless game, so every layout and every tap lands where it lands there.
-    game.attachPlatform = [](eng::Engine& engine) -> std::shared_ptr<void> {
+    game.attachPlatform = [](eng::Engine& engine) -> app::AttachedPlatform {
         engine.log.setEcho(false);
         auto metrics = std::make_shared<eng::sdl::SdlTextMetrics>(engine.log);
         engine.display.setMetrics(*metrics);
@@ -95,7 +95,7 @@ std::vector<SavedWorld> recordSavedWorlds(const PlayOptions& options) {
     game.boot();
     watchSteps();
     watch.observe(worlds);
-    driver::ScriptRunner runner(game,
+    driver::ScriptRunner runner(game.driverTarget(),
                                 {options.script.filename().string(), options.work / "artifacts", false});
     auto play = [&](const driver::Command& command) {
         auto result = runner.run({command});

@@ -1,4 +1,4 @@
-#include "tools/driver/script_runner.h"
+#include "driver/script_runner.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -55,7 +55,8 @@ std::string ScriptRunner::dump(eng::Engine& engine) {
 
 std::string ScriptRunner::fail(const Command& c, const std::string& expected,
                                const std::string& found) const {
-    return options_.scriptName + ":" + std::to_string(c.line) + ": expected " + expected + ", found " + found;
+    return (c.file.empty() ? options_.scriptName : c.file) + ":" + std::to_string(c.line) + ": expected " +
+           expected + ", found " + found;
 }
 
 void ScriptRunner::traceTexts() {

@@ -1,8 +1,9 @@
-#include "tools/driver/script.h"
+#include "driver/script.h"
 
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <sstream>
 
 namespace driver {
@@ -134,7 +135,12 @@ Command parseLine(const std::vector<Word>& w, int number) {
 
 }  // namespace
 
-std::vector<Command> parseScript(const std::string& source) {
+std::string ScriptError::where(const std::string& script) const {
+    std::string name = file.empty() ? script : file;
+    return line > 0 ? name + ":" + std::to_string(line) + ": " + what() : name + ": " + what();
+}
+
+std::vector<Command> parseScript(const std::string& source, const PlayFile& play) {
     std::vector<Command> commands;
     std::istringstream in(source);
     std::string line;
@@ -147,6 +153,15 @@ std::vector<Command> parseScript(const std::string& source) {
         auto words = split(line, number);
         // Only blanks of another kind (a vertical tab, a form feed): as empty as an empty line.
         if (words.empty()) continue;
+        if (words[0].text == "play" && !words[0].quoted) {
+            if (words.size() != 2 || !words[1].quoted)
+                throw ScriptError(number, "play takes a quoted file name");
+            if (!play) throw ScriptError(number, "play needs a script read from a file");
+            auto played = play(words[1].text, number);
+            commands.insert(commands.end(), std::make_move_iterator(played.begin()),
+                            std::make_move_iterator(played.end()));
+            continue;
+        }
         commands.push_back(parseLine(words, number));
     }
     return commands;

@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 
+#include "driver/script.h"
+#include "driver/script_runner.h"
 #include "engine/engine.h"
-#include "tools/driver/script.h"
-#include "tools/driver/script_runner.h"
 
 using driver::Command;
 
@@ -120,20 +122,49 @@ TEST(DriverRunnerTest, FirstFailedExpectationStopsWithFileLineExpectedAndFound) 
     }
 }
 
+// A line of a played script is told by that script's name and its own line.
+TEST(DriverRunnerTest, AFailureInAPlayedScriptNamesThatScript) {
+    TestTarget target;
+    auto commands = driver::parseScript("wait 100\nexpect screen second\n");
+    commands[1].file = "openings/hall.txt";
+    driver::ScriptRunner runner(target, {"room.txt", std::filesystem::temp_directory_path(), false});
+    EXPECT_EQ(runner.run(commands).message,
+              "openings/hall.txt:2: expected screen second, found screen first");
+}
+
 namespace {
 
-int runWendrel(const std::string& script, const std::string& args = "") {
+struct Run {
+    int code;
+    std::string output;
+};
+
+// Plays `script` (a file, or anything standing at a path) in the game; `dir` holds the data folder.
+Run runWendrelOn(const std::filesystem::path& script, const std::filesystem::path& dir,
+                 const std::string& args = "") {
+    std::string command = std::string(WENDREL_BINARY_DIR) + "/wendrel --headless --script " +
+                          script.string() + " --data-dir " + (dir / "data").string() + " --seed 3 " + args +
+                          " > " + (dir / "out.txt").string() + " 2>&1";
+    int status = std::system(command.c_str());
+    std::ifstream in(dir / "out.txt");
+    std::stringstream output;
+    output << in.rdbuf();
+    return {WEXITSTATUS(status), output.str()};
+}
+
+std::filesystem::path freshDir() {
     auto dir =
         std::filesystem::temp_directory_path() / ("wendrel-driver-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dir);
-    auto file = dir / "script.txt";
-    std::ofstream(file) << script;
-    std::string command = std::string(WENDREL_BINARY_DIR) + "/wendrel --headless --script " + file.string() +
-                          " --data-dir " + (dir / "data").string() + " --seed 3 " + args + " > " +
-                          (dir / "out.txt").string() + " 2>&1";
-    int status = std::system(command.c_str());
+    return dir;
+}
+
+int runWendrel(const std::string& script, const std::string& args = "") {
+    auto dir = freshDir();
+    std::ofstream(dir / "script.txt") << script;
+    int code = runWendrelOn(dir / "script.txt", dir, args).code;
     std::filesystem::remove_all(dir);
-    return WEXITSTATUS(status);
+    return code;
 }
 
 }  // namespace
@@ -143,6 +174,29 @@ TEST(DriverProgramTest, ExitCodesTellPassFailAndMalformed) {
     EXPECT_EQ(runWendrel("wait 100\nexpect visible \"splashbtntap\"\n"), 1);
     EXPECT_EQ(runWendrel("wait\n"), 2);
     EXPECT_EQ(runWendrel("wait 1\n", "--seed nine"), 2);
+}
+
+// What stands at the script's path is read only when it is a file of a script's size; anything
+// else is a malformed script, said in one line, and nothing is played.
+TEST(DriverProgramTest, AScriptThatIsNoRegularFileIsRefused) {
+    auto dir = freshDir();
+    std::filesystem::create_directories(dir / "folder");
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    std::ofstream(dir / "big.txt") << "";
+    std::filesystem::resize_file(dir / "big.txt", 64u << 20);
+    const std::pair<std::filesystem::path, const char*> cases[] = {
+        {dir / "folder", "not a regular file"},
+        {dir / "fifo", "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {dir / "big.txt", "larger than 4 MB, too large for a script"},
+    };
+    for (const auto& [script, why] : cases) {
+        auto run = runWendrelOn(script, dir);
+        EXPECT_EQ(run.code, 2) << script;
+        EXPECT_EQ(run.output, script.string() + ": " + why + "\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "data" / "data.db"));
+    std::filesystem::remove_all(dir);
 }
 
 // A headless alert says what it shows, then waits for the script's answer.
