@@ -362,6 +362,29 @@ def cxx_source(records, texts):
     return "\n".join(out) + "\n"
 
 
+def count_header(count):
+    """The number of languages, for code that lays them out and must know it when it is built."""
+    return "\n".join([
+        "// Built from languages/languages.tsv by tools/languages/pack_tables.py: change that, not this file.",
+        "#pragma once",
+        "#include <cstddef>",
+        "",
+        "namespace game {",
+        "",
+        "// How many records languages/languages.tsv holds, the length of languageRecords().",
+        f"inline constexpr std::size_t kLanguageCount = {count};",
+        "",
+        "}  // namespace game",
+    ]) + "\n"
+
+
+def write_if_changed(path, text):
+    """An unchanged table keeps its time stamp, so nothing that uses it is built again."""
+    path.parent.mkdir(parents=True, exist_ok=True)
+    if not path.is_file() or path.read_text(encoding="utf-8") != text:
+        path.write_text(text, encoding="utf-8")
+
+
 def build(languages_dir):
     """The C++ source, or the faults that stop it."""
     faults = Faults()
@@ -395,6 +418,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--languages", type=pathlib.Path, required=True, help="the languages folder")
     parser.add_argument("--out", type=pathlib.Path, help="the C++ file to write; none: only check")
+    parser.add_argument("--count-header", type=pathlib.Path, help="the C++ header of the number of languages")
     args = parser.parse_args()
     source, faults = build(args.languages)
     if faults:
@@ -402,10 +426,9 @@ def main():
             print(line, file=sys.stderr)
         return 1
     if args.out:
-        args.out.parent.mkdir(parents=True, exist_ok=True)
-        # An unchanged table keeps its time stamp, so nothing that uses it is built again.
-        if not args.out.is_file() or args.out.read_text(encoding="utf-8") != source:
-            args.out.write_text(source, encoding="utf-8")
+        write_if_changed(args.out, source)
+    if args.count_header:
+        write_if_changed(args.count_header, count_header(len(read_records(args.languages / "languages.tsv", Faults()))))
     return 0
 
 
