@@ -7,11 +7,8 @@ BathroomScene::BathroomScene(Game& game)
           game,
           {
               .module = "bathroomscene",
-              .kind = SceneKind::Room,
-              .stageKey = "bathroomscene",
               .background = "images/story/journey1/bathroom/bathroom.jpg",
               .parent = "bedroomscene",
-              .place = &LanguagePack::langBathroomScene,
               .tokens = {{"bedroom", "bedroomscene"}, {"bathbox", "bathboxscene"}, {"towel", "towelscene"}},
               // The opened rod lock, and its key until it is taken.
               .pictures = {{"bathboxscene", Progress::Completed,
