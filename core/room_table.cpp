@@ -5,31 +5,29 @@
 namespace game {
 namespace {
 
-using P = LanguagePack;
-
 // clang-format off
 constexpr Room kRooms[] = {
-    // module               stage key             seed area        late area             texts                         map place
-    {"jscene1",            "scene1",             "scene1",        "dynamicscene1",      &P::langScene1,              "jscene1"},
-    {"jscene2",            "scene2",             "scene2",        "",                   &P::langScene2,              "jscene1", false},
-    {"hallscene",          "scene3",             "hall",          "",                   &P::langHallScene,           "hallscene"},
-    {"rightcorridorscene", "rightcorridorscene", "rightcorridor", "",                   &P::langRightCorridorScene,  "midcorridorscene"},
-    {"midcorridorscene",   "midcorridorscene",   "midcorridor",   "",                   &P::langMidCorridorScene,    "midcorridorscene"},
-    {"storeroomscene",     "storeroomscene",     "storeroom",     "",                   &P::langStoreRoomScene,      "storeroomscene"},
-    {"backyardscene",      "junglescene",        "junglescene",   "",                   &P::langJungleScene,         "backyardscene"},
-    {"darkjunglescene",    "darkjunglescene",    "darkjungle",    "dynamicfuse",        &P::langDarkJungleScene,     "darkjunglescene"},
-    {"welljunglescene",    "welljunglescene",    "welljungle",    "",                   &P::langWellJungleScene,     "welljunglescene"},
-    {"stonehousescene",    "stonehousescene",    "stonehouse",    "",                   &P::langStoneHouseScene,     "stonehousescene"},
-    {"stonecavescene",     "stonecavescene",     "stonecave",     "dynamicelectricbox", &P::langStoneCaveScene,      "stonecavescene"},
-    {"cavetunnelscene",    "cavetunnelscene",    "cavetunnel",    "dynamicCave",        &P::langCaveTunnelScene,     "cavetunnelscene"},
-    {"boatsidescene",      "boatsidescene",      "boatside",      "",                   &P::langBoatSideScene,       "boatsidescene"},
-    {"insideboatscene",    "insideboatscene",    "",              "dynamicBoatStart",   &P::langBoatSideScene,       "",        false},
-    {"leftcorridorscene",  "leftcorridorscene",  "leftcorridor",  "",                   &P::langLeftCorridorScene,   "midcorridorscene"},
-    {"studyscene",         "studyscene",         "studyroom",     "",                   &P::langStudyScene,          "studyscene"},
-    {"bedroomscene",       "bedroomscene",       "bedroom",       "",                   &P::langBedroomScene,        "bedroomscene"},
-    {"bathroomscene",      "bathroomscene",      "bathroom",      "",                   &P::langBathroomScene,       "bathroomscene"},
-    {"dinningscene",       "dinningscene",       "dinningroom",   "",                   &P::langDinningScene,        "dinningscene"},
-    {"kitchenscene",       "kitchenscene",       "kitchen",       "",                   &P::langKitchenScene,        "kitchenscene"},
+    // module               stage key              seed area         late area              texts                      map place
+    {"jscene1",             "scene1",              "scene1",         "dynamicscene1",       "langScene1",              "jscene1"},
+    {"jscene2",             "scene2",              "scene2",         "",                    "langScene2",              "jscene1",           false},
+    {"hallscene",           "scene3",              "hall",           "",                    "langHallScene",           "hallscene"},
+    {"rightcorridorscene",  "rightcorridorscene",  "rightcorridor",  "",                    "langRightCorridorScene",  "midcorridorscene"},
+    {"midcorridorscene",    "midcorridorscene",    "midcorridor",    "",                    "langMidCorridorScene",    "midcorridorscene"},
+    {"storeroomscene",      "storeroomscene",      "storeroom",      "",                    "langStoreRoomScene",      "storeroomscene"},
+    {"backyardscene",       "junglescene",         "junglescene",    "",                    "langJungleScene",         "backyardscene"},
+    {"darkjunglescene",     "darkjunglescene",     "darkjungle",     "dynamicfuse",         "langDarkJungleScene",     "darkjunglescene"},
+    {"welljunglescene",     "welljunglescene",     "welljungle",     "",                    "langWellJungleScene",     "welljunglescene"},
+    {"stonehousescene",     "stonehousescene",     "stonehouse",     "",                    "langStoneHouseScene",     "stonehousescene"},
+    {"stonecavescene",      "stonecavescene",      "stonecave",      "dynamicelectricbox",  "langStoneCaveScene",      "stonecavescene"},
+    {"cavetunnelscene",     "cavetunnelscene",     "cavetunnel",     "dynamicCave",         "langCaveTunnelScene",     "cavetunnelscene"},
+    {"boatsidescene",       "boatsidescene",       "boatside",       "",                    "langBoatSideScene",       "boatsidescene"},
+    {"insideboatscene",     "insideboatscene",     "",               "dynamicBoatStart",    "langBoatSideScene",       "",                  false},
+    {"leftcorridorscene",   "leftcorridorscene",   "leftcorridor",   "",                    "langLeftCorridorScene",   "midcorridorscene"},
+    {"studyscene",          "studyscene",          "studyroom",      "",                    "langStudyScene",          "studyscene"},
+    {"bedroomscene",        "bedroomscene",        "bedroom",        "",                    "langBedroomScene",        "bedroomscene"},
+    {"bathroomscene",       "bathroomscene",       "bathroom",       "",                    "langBathroomScene",       "bathroomscene"},
+    {"dinningscene",        "dinningscene",        "dinningroom",    "",                    "langDinningScene",        "dinningscene"},
+    {"kitchenscene",        "kitchenscene",        "kitchen",        "",                    "langKitchenScene",        "kitchenscene"},
 };
 // clang-format on
 

@@ -3,8 +3,6 @@
 #include <string_view>
 #include <vector>
 
-#include "languages/language_pack.h"
-
 namespace game {
 
 // One room of the world: a place the player walks into, with the HUD up and the resume point
@@ -16,7 +14,7 @@ struct Room {
     std::string_view stageKey;  // the key of its rows in myItemsOnScreen, "scene3"
     std::string_view seedArea;  // the seed function of the first run; empty: seeded with another room
     std::string_view lateArea;  // the seed function that adds rows in play; empty: none
-    PlaceOperation texts;       // its object lines, e.g. &LanguagePack::langHallScene
+    std::string_view texts;     // the list of its object lines in the data files, "langHallScene"
     std::string_view mapPlace;  // the memory map's thumbnail that marks it; empty: none
     bool addsToMap = true;      // entering it puts mapPlace on the memory map
 };

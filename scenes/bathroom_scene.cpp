@@ -27,7 +27,7 @@ TowelScene::TowelScene(Game& game)
                               .stageKey = "bathroomscenetowel",
                               .background = "images/story/journey1/bathroom/bathroomtowel.jpg",
                               .parent = "bathroomscene",
-                              .place = &LanguagePack::langBathroomScene,
+                              .place = "langBathroomScene",
                           }) {}
 
 bool TowelScene::onLook(StageObject& target) {

@@ -34,7 +34,7 @@ CaveStatueScene::CaveStatueScene(Game& game)
                               .stageKey = "cavestatuescene",
                               .background = "images/story/journey1/cavetunnel/cavestatue.jpg",
                               .parent = "cavetunnelscene",
-                              .place = &LanguagePack::langCaveTunnelScene,
+                              .place = "langCaveTunnelScene",
                               .backSound = "music/walk.mp3",
                           }) {}
 

@@ -45,7 +45,7 @@ struct SceneSetup {
     std::string background;
     bool backgroundCentred = false;             // at x 428 instead of 410
     std::string parent;                         // empty: a hub, which has no back button
-    PlaceOperation place = nullptr;             // the area's object lines
+    std::string place;                          // the list of the area's object lines, "langHallScene"
     std::map<std::string, std::string> tokens;  // hotspot token -> module
     std::vector<std::string> hiddenNames;       // rows of these names start hidden
     std::vector<DoorPair> doorPairs;

@@ -28,7 +28,7 @@ SceneSetup SceneTemplate::withRoom(SceneSetup setup) {
     if (const Room* room = findRoom(setup.module)) {
         setup.kind = SceneKind::Room;
         setup.stageKey = room->stageKey;
-        setup.place = room->texts;
+        setup.place = std::string(room->texts);
     }
     return setup;
 }
@@ -144,8 +144,8 @@ void SceneTemplate::addGuard() {
 }
 
 std::string SceneTemplate::lineOf(const StageObject& object) const {
-    if (!setup_.place || !game.getClass) return {};
-    return (game.getClass->*setup_.place)(row(object).name).value_or("");
+    if (setup_.place.empty() || !game.getClass) return {};
+    return game.getClass->roomLine(setup_.place, row(object).name).value_or("");
 }
 
 // ---- Taps

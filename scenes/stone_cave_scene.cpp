@@ -51,7 +51,7 @@ ElectricBoxScene::ElectricBoxScene(Game& game)
                               .stageKey = "electricboxscene",
                               .background = "images/story/journey1/stonecave/electricbox.jpg",
                               .parent = "stonecavescene",
-                              .place = &LanguagePack::langStoneCaveScene,
+                              .place = "langStoneCaveScene",
                               .backSound = "music/walk.mp3",
                               .showsHud = true,
                           }) {}

@@ -23,7 +23,7 @@ StudyTableScene::StudyTableScene(Game& game)
                               .stageKey = kTableKey,
                               .background = "images/story/journey1/study/studytable.jpg",
                               .parent = "studyscene",
-                              .place = &LanguagePack::langStudyScene,
+                              .place = "langStudyScene",
                           }) {}
 
 bool StudyTableScene::done(const std::string& name) const {

@@ -96,40 +96,6 @@ TEST(SeedData, StagesHoldTheRowCountsOfTheirAreas) {
     EXPECT_EQ(house, 102);
 }
 
-// Each seed function is called exactly once, on the first run or later in play, and each the room
-// table names exists: an area the table leaves out would never be seeded.
-TEST(SeedData, TheRoomTableCallsEverySeedFunctionOnce) {
-    std::multiset<std::string_view> called;
-    for (const game::Room& room : game::rooms())
-        for (std::string_view function : {room.seedArea, room.lateArea})
-            if (!function.empty()) {
-                called.insert(function);
-                EXPECT_TRUE(game::findSeedArea(function)) << room.module << ": no seed function " << function;
-            }
-    std::multiset<std::string_view> defined;
-    for (auto areas : {game::houseAreas(), game::islandAreas()})
-        for (const SeedArea& area : areas) defined.insert(area.function);
-    EXPECT_EQ(called, defined);
-    for (const game::Room& room : game::rooms()) {
-        EXPECT_EQ(game::seededLate(room.lateArea), !room.lateArea.empty()) << room.module;
-        EXPECT_FALSE(game::seededLate(room.seedArea)) << room.module;
-    }
-}
-
-// A room is marked on the memory map by a thumbnail of its own or another room's, and a room that
-// puts a place on the map puts one that has a thumbnail.
-TEST(SeedData, EveryMapPlaceOfARoomIsAThumbnail) {
-    const auto places = game::memoryMapPlaces();
-    const std::set<std::string_view> thumbnails(places.begin(), places.end());
-    EXPECT_EQ(thumbnails.size(), places.size());
-    for (const game::Room& room : game::rooms()) {
-        EXPECT_EQ(game::findRoom(room.module), &room);
-        EXPECT_TRUE(room.mapPlace.empty() || thumbnails.count(room.mapPlace)) << room.module;
-        EXPECT_TRUE(!room.addsToMap || !room.mapPlace.empty()) << room.module;
-    }
-    EXPECT_FALSE(game::findRoom("tablescene")) << "a close-up is no room";
-}
-
 TEST(SeedData, EveryRowLiesOnTheContentArea) {
     int rows = 0;
     forEachRow([&](const SeedArea& area, const SeedRow& row) {

@@ -19,9 +19,11 @@ import unicodedata
 
 # How each list of PackData is filled, in the order of its fields. "single": one text, no key;
 # "random": texts drawn by place, the key being the place 1..size; "keyed": entries by key (keys
-# that share one text are written KEY|KEY); "progress": one text holding {n} where the solved
-# word's number goes; "captions": the main-menu captions, which the reference language lacks.
-# To add a list: a line here, its field in languages/pack_data.h, and its rows in every data file.
+# that share one text are written KEY|KEY); "room": a keyed list of one room's object lines, all of
+# them held together in PackData::roomLines by the list's name; "progress": one text holding {n}
+# where the solved word's number goes; "captions": the main-menu captions, which the reference
+# language lacks. To add a room's lines: a "room" line here and its rows in every data file; to add
+# another kind of list: a line here, its field in languages/pack_data.h, and its rows.
 SCHEMA = [
     ("oneWord", "single", None),
     ("objectNames", "keyed", None),
@@ -33,25 +35,25 @@ SCHEMA = [
     ("helpMessages", "keyed", None),
     ("successMessages", "keyed", None),
     ("progress", "progress", None),
-    ("langScene1", "keyed", None),
-    ("langScene2", "keyed", None),
-    ("langHallScene", "keyed", None),
-    ("langDinningScene", "keyed", None),
-    ("langKitchenScene", "keyed", None),
-    ("langRightCorridorScene", "keyed", None),
-    ("langBedroomScene", "keyed", None),
-    ("langBathroomScene", "keyed", None),
-    ("langMidCorridorScene", "keyed", None),
-    ("langStoreRoomScene", "keyed", None),
-    ("langJungleScene", "keyed", None),
-    ("langDarkJungleScene", "keyed", None),
-    ("langWellJungleScene", "keyed", None),
-    ("langStoneHouseScene", "keyed", None),
-    ("langStoneCaveScene", "keyed", None),
-    ("langCaveTunnelScene", "keyed", None),
-    ("langBoatSideScene", "keyed", None),
-    ("langLeftCorridorScene", "keyed", None),
-    ("langStudyScene", "keyed", None),
+    ("langScene1", "room", None),
+    ("langScene2", "room", None),
+    ("langHallScene", "room", None),
+    ("langDinningScene", "room", None),
+    ("langKitchenScene", "room", None),
+    ("langRightCorridorScene", "room", None),
+    ("langBedroomScene", "room", None),
+    ("langBathroomScene", "room", None),
+    ("langMidCorridorScene", "room", None),
+    ("langStoreRoomScene", "room", None),
+    ("langJungleScene", "room", None),
+    ("langDarkJungleScene", "room", None),
+    ("langWellJungleScene", "room", None),
+    ("langStoneHouseScene", "room", None),
+    ("langStoneCaveScene", "room", None),
+    ("langCaveTunnelScene", "room", None),
+    ("langBoatSideScene", "room", None),
+    ("langLeftCorridorScene", "room", None),
+    ("langStudyScene", "room", None),
     ("saveFailures", "keyed", None),
     ("buttons", "captions", ["Start", "Continue", "Help", "Options"]),
 ]
@@ -330,8 +332,15 @@ def cxx_source(records, texts):
         out.append(f"PackData {language}Texts() {{")
         out.append("    return PackData{")
         out.append(f"        .id = {cxx_string(language)},")
-        for name, _, _ in SCHEMA:
-            out.append(f"        .{name} = {cxx_list(name, texts[language].rows)},")
+        rooms = [name for name, kind, _ in SCHEMA if kind == "room"]
+        for name, kind, _ in SCHEMA:
+            if kind != "room":
+                out.append(f"        .{name} = {cxx_list(name, texts[language].rows)},")
+            elif name == rooms[0]:
+                out.append("        .roomLines = {")
+                for room in rooms:
+                    out.append(f"            {{{cxx_string(room)}, {cxx_list(room, texts[language].rows)}}},")
+                out.append("        },")
         out.append("    };")
         out.append("}")
         out.append("")
