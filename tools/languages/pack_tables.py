@@ -374,7 +374,7 @@ def cxx_source(records, texts):
 def count_header(count):
     """The number of languages, for code that lays them out and must know it when it is built."""
     return "\n".join([
-        "// Built from languages/languages.tsv by tools/languages/pack_tables.py: change that, not this file.",
+        "// Built from languages/languages.tsv by tools/languages/pack_tables.py: change that file.",
         "#pragma once",
         "#include <cstddef>",
         "",
@@ -437,7 +437,8 @@ def main():
     if args.out:
         write_if_changed(args.out, source)
     if args.count_header:
-        write_if_changed(args.count_header, count_header(len(read_records(args.languages / "languages.tsv", Faults()))))
+        records = read_records(args.languages / "languages.tsv", Faults())
+        write_if_changed(args.count_header, count_header(len(records)))
     return 0
 
 
