@@ -5,6 +5,7 @@
 #include "app/game_app.h"
 #include "driver/script_file.h"
 #include "driver/script_runner.h"
+#include "engine/sdl/font_finder.h"
 #include "engine/sdl/sdl_device.h"
 #include "engine/sdl/sdl_mixer_output.h"
 #include "engine/sdl/sdl_text_metrics.h"
@@ -97,6 +98,12 @@ int main(int argc, char** argv) {
     options.seed = line->seed.value_or(std::random_device{}());
     std::error_code ec;
     std::filesystem::create_directories(options.dataDir, ec);
-    if (line->headless) return playScript(*line, options);
-    return playWindow(options);
+    // A font face that is not installed stops the game before anything is shown, with one line.
+    try {
+        if (line->headless) return playScript(*line, options);
+        return playWindow(options);
+    } catch (const eng::sdl::MissingFontFace& missing) {
+        std::fprintf(stderr, "wendrel: %s\n", missing.what());
+        return 1;
+    }
 }

@@ -12,11 +12,7 @@ AudioChannels::AudioChannels(eng::Audio& audio, const eng::BoxStore& boxes) : au
 }
 
 void AudioChannels::getData() {
-    auto box = boxes_.open("settings");
-    box.load();
-    copy_.music = box.retrieve("music").value_or("yes");
-    copy_.sound = box.retrieve("sound").value_or("yes");
-    copy_.language = box.retrieve("language").value_or("english");
+    copy_ = SettingsCopy::read(boxes_);
 }
 
 void AudioChannels::stopHandle(std::optional<int>& handle) {

@@ -2,6 +2,8 @@
 #include <optional>
 #include <string>
 
+#include "core/settings_copy.h"
+
 namespace eng {
 class Audio;
 class BoxStore;
@@ -45,9 +47,6 @@ public:
     // Channel 9 carries one effect at a time; the volume is 0.5 or 1 when asked exactly, else 0.2.
     void playDynamicSound(const std::string& path, std::optional<double> asked = std::nullopt);
 
-    struct SettingsCopy {
-        std::string music, sound, language;
-    };
     const SettingsCopy& settingsCopy() const { return copy_; }
 
 private:

@@ -176,7 +176,7 @@ constexpr SeedArea kAreas[] = {
     {"bathroom",      "images/objects/bathroom/", kBathroom},
     {"dinningroom",   "images/objects/dinning/",  kDinningroom},
     {"kitchen",       "images/objects/kitchen/",  kKitchen},
-    {"dynamicscene1", "images/objects/scene1/",   kDynamicscene1, true},
+    {"dynamicscene1", "images/objects/scene1/",   kDynamicscene1},
 };
 // clang-format on
 

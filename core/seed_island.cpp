@@ -113,10 +113,10 @@ constexpr SeedArea kAreas[] = {
     {"stonecave",          "images/objects/stonecave/",  kStonecave},
     {"cavetunnel",         "images/objects/cavetunnel/", kCavetunnel},
     {"boatside",           "images/objects/boatside/",   kBoatside},
-    {"dynamicfuse",        "images/objects/darkjungle/", kDynamicfuse,        true},
-    {"dynamicelectricbox", "images/objects/stonecave/",  kDynamicelectricbox, true},
-    {"dynamicCave",        "images/objects/cavetunnel/", kDynamicCave,        true},
-    {"dynamicBoatStart",   "images/objects/boatside/",   kDynamicBoatStart,   true},
+    {"dynamicfuse",        "images/objects/darkjungle/", kDynamicfuse},
+    {"dynamicelectricbox", "images/objects/stonecave/",  kDynamicelectricbox},
+    {"dynamicCave",        "images/objects/cavetunnel/", kDynamicCave},
+    {"dynamicBoatStart",   "images/objects/boatside/",   kDynamicBoatStart},
 };
 
 constexpr PuzzleSeed kTilePuzzle = {

@@ -21,12 +21,12 @@ struct SeedRow {
     std::string_view objectMessage = "No Message";
 };
 
-// The rows of one seed function (an area of the world, or a late seeder), in insertion order.
+// The rows of one seed function (an area of the world, or a late seeder), in insertion order. The
+// room table says when each is called.
 struct SeedArea {
     std::string_view function;
     std::string_view folder;
     std::span<const SeedRow> rows;
-    bool late = false;
 };
 
 // Columns that hold the same text in every row.

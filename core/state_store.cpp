@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/box_catalogue.h"
+#include "core/room_table.h"
 #include "core/seed_rows.h"
 #include "engine/log.h"
 #include "engine/settings_box.h"
@@ -52,12 +53,6 @@ constexpr std::array<Table, 7> kTables = {{
     {"memoryMap", "CREATE TABLE IF NOT EXISTS memoryMap (id INTEGER PRIMARY KEY AUTOINCREMENT, sceneName)",
      "DROP TABLE IF EXISTS memoryMap"},
 }};
-
-// The seed functions in the order the first run calls them; the puzzle tables follow.
-constexpr std::array<std::string_view, 19> kSeedingOrder = {
-    "scene1",     "scene2",     "hall",       "rightcorridor", "midcorridor", "storeroom", "junglescene",
-    "darkjungle", "welljungle", "stonehouse", "stonecave",     "cavetunnel",  "boatside",  "leftcorridor",
-    "studyroom",  "bedroom",    "bathroom",   "dinningroom",   "kitchen"};
 
 constexpr std::string_view kStageColumns =
     "SELECT objectName, objectX, objectY, objectPath, objectClickable, objectMessage, objectAnimation, "
@@ -340,7 +335,7 @@ void StateStore::insertRecordForStage() {
 }
 
 bool StateStore::seedAreas(Step& step) {
-    for (std::string_view function : kSeedingOrder) {
+    for (std::string_view function : seedingOrder()) {
         const SeedArea* area = findSeedArea(function);
         if (!area) return false;
         for (const SeedRow& row : area->rows)

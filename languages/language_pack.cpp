@@ -74,62 +74,9 @@ Answer LanguagePack::progressText(const std::string& key) const {
     return data_.progress.prefix + withoutEvery(key, "Word Solved ") + data_.progress.suffix;
 }
 
-Answer LanguagePack::langScene1(const std::string& objectName) const {
-    return find(data_.langScene1, objectName);
-}
-Answer LanguagePack::langScene2(const std::string& objectName) const {
-    return find(data_.langScene2, objectName);
-}
-Answer LanguagePack::langHallScene(const std::string& objectName) const {
-    return find(data_.langHallScene, objectName);
-}
-Answer LanguagePack::langDinningScene(const std::string& objectName) const {
-    return find(data_.langDinningScene, objectName);
-}
-Answer LanguagePack::langKitchenScene(const std::string& objectName) const {
-    return find(data_.langKitchenScene, objectName);
-}
-Answer LanguagePack::langRightCorridorScene(const std::string& objectName) const {
-    return find(data_.langRightCorridorScene, objectName);
-}
-Answer LanguagePack::langBedroomScene(const std::string& objectName) const {
-    return find(data_.langBedroomScene, objectName);
-}
-Answer LanguagePack::langBathroomScene(const std::string& objectName) const {
-    return find(data_.langBathroomScene, objectName);
-}
-Answer LanguagePack::langMidCorridorScene(const std::string& objectName) const {
-    return find(data_.langMidCorridorScene, objectName);
-}
-Answer LanguagePack::langStoreRoomScene(const std::string& objectName) const {
-    return find(data_.langStoreRoomScene, objectName);
-}
-Answer LanguagePack::langJungleScene(const std::string& objectName) const {
-    return find(data_.langJungleScene, objectName);
-}
-Answer LanguagePack::langDarkJungleScene(const std::string& objectName) const {
-    return find(data_.langDarkJungleScene, objectName);
-}
-Answer LanguagePack::langWellJungleScene(const std::string& objectName) const {
-    return find(data_.langWellJungleScene, objectName);
-}
-Answer LanguagePack::langStoneHouseScene(const std::string& objectName) const {
-    return find(data_.langStoneHouseScene, objectName);
-}
-Answer LanguagePack::langStoneCaveScene(const std::string& objectName) const {
-    return find(data_.langStoneCaveScene, objectName);
-}
-Answer LanguagePack::langCaveTunnelScene(const std::string& objectName) const {
-    return find(data_.langCaveTunnelScene, objectName);
-}
-Answer LanguagePack::langBoatSideScene(const std::string& objectName) const {
-    return find(data_.langBoatSideScene, objectName);
-}
-Answer LanguagePack::langLeftCorridorScene(const std::string& objectName) const {
-    return find(data_.langLeftCorridorScene, objectName);
-}
-Answer LanguagePack::langStudyScene(const std::string& objectName) const {
-    return find(data_.langStudyScene, objectName);
+Answer LanguagePack::roomLine(std::string_view list, const std::string& objectName) const {
+    const PackEntries* lines = data_.room(list);
+    return lines ? find(*lines, objectName) : std::nullopt;
 }
 Answer LanguagePack::getButtons(const std::string& key) const {
     return find(data_.buttons, key);

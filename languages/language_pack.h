@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "languages/pack_data.h"
 
@@ -32,25 +33,8 @@ public:
     std::string errorMessagesForBoat(eng::Random& random) const;
     Answer helpMessages(const std::string& key) const;
     Answer successMessages(const std::string& key) const;
-    Answer langScene1(const std::string& objectName) const;
-    Answer langScene2(const std::string& objectName) const;
-    Answer langHallScene(const std::string& objectName) const;
-    Answer langDinningScene(const std::string& objectName) const;
-    Answer langKitchenScene(const std::string& objectName) const;
-    Answer langRightCorridorScene(const std::string& objectName) const;
-    Answer langBedroomScene(const std::string& objectName) const;
-    Answer langBathroomScene(const std::string& objectName) const;
-    Answer langMidCorridorScene(const std::string& objectName) const;
-    Answer langStoreRoomScene(const std::string& objectName) const;
-    Answer langJungleScene(const std::string& objectName) const;
-    Answer langDarkJungleScene(const std::string& objectName) const;
-    Answer langWellJungleScene(const std::string& objectName) const;
-    Answer langStoneHouseScene(const std::string& objectName) const;
-    Answer langStoneCaveScene(const std::string& objectName) const;
-    Answer langCaveTunnelScene(const std::string& objectName) const;
-    Answer langBoatSideScene(const std::string& objectName) const;
-    Answer langLeftCorridorScene(const std::string& objectName) const;
-    Answer langStudyScene(const std::string& objectName) const;
+    // An object line of a room's list ("langHallScene"); nothing for a list the pack lacks.
+    Answer roomLine(std::string_view list, const std::string& objectName) const;
     // The main-menu captions ("Start", "Continue", "Help", "Options"); asked only off English.
     Answer getButtons(const std::string& key) const;
     // The title and the sentences of the alert that says progress cannot be saved.
@@ -70,8 +54,5 @@ private:
 
 // Any keyed operation of a pack, called as (pack.*operation)(key).
 using KeyedOperation = LanguagePack::Answer (LanguagePack::*)(const std::string&) const;
-// The operation that gives the object lines of one area, named once by each of its scenes,
-// e.g. &LanguagePack::langHallScene.
-using PlaceOperation = KeyedOperation;
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,13 @@ struct ProgressText {
     std::string suffix;
 };
 
+// The object lines of one room and its close-ups, under the name of their list in the data files
+// ("langHallScene"); a room of core/room_table.h names its list.
+struct RoomLines {
+    std::string list;
+    PackEntries entries;
+};
+
 // Every text of one language. The build fills one of these from each data file, languages/texts/<id>.tsv; the
 // lookup code in LanguagePack is shared by all languages. Fields follow the order of the operations.
 struct PackData {
@@ -44,25 +52,7 @@ struct PackData {
     PackEntries helpMessages;
     PackEntries successMessages;
     ProgressText progress;
-    PackEntries langScene1;
-    PackEntries langScene2;
-    PackEntries langHallScene;
-    PackEntries langDinningScene;
-    PackEntries langKitchenScene;
-    PackEntries langRightCorridorScene;
-    PackEntries langBedroomScene;
-    PackEntries langBathroomScene;
-    PackEntries langMidCorridorScene;
-    PackEntries langStoreRoomScene;
-    PackEntries langJungleScene;
-    PackEntries langDarkJungleScene;
-    PackEntries langWellJungleScene;
-    PackEntries langStoneHouseScene;
-    PackEntries langStoneCaveScene;
-    PackEntries langCaveTunnelScene;
-    PackEntries langBoatSideScene;
-    PackEntries langLeftCorridorScene;
-    PackEntries langStudyScene;
+    std::vector<RoomLines> roomLines;  // in the order of the data files
     // The alert of a save that failed: "Title", then one sentence per cause ("Disk Full",
     // "Cannot Write", "In Use", "Damaged").
     PackEntries saveFailures;
@@ -70,6 +60,16 @@ struct PackData {
     // "Message".
     PackEntries folderInUse;
     PackEntries buttons;  // main-menu captions; the English menu shows none
+
+    // The room lines of the list of this name; null when the pack has no such list.
+    const PackEntries* room(std::string_view list) const {
+        for (const RoomLines& lines : roomLines)
+            if (lines.list == list) return &lines.entries;
+        return nullptr;
+    }
+    PackEntries* room(std::string_view list) {
+        return const_cast<PackEntries*>(static_cast<const PackData&>(*this).room(list));
+    }
 };
 
 }  // namespace game

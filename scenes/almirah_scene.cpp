@@ -13,7 +13,7 @@ AlmirahScene::AlmirahScene(Game& game)
                               .stageKey = "dinningscenealmirah",
                               .background = "images/story/journey1/dinning/almirah.jpg",
                               .parent = "dinningscene",
-                              .place = &LanguagePack::langDinningScene,
+                              .place = "langDinningScene",
                               .tokens = {{"bonsytree", "bontreescene"}},
                               .hiddenNames = {"Flashlight"},
                               .pictures = {{.statusKey = "almirahscene",

@@ -17,7 +17,7 @@ AncientPuzzleScene::AncientPuzzleScene(Game& game)
                               .stageKey = "ancientpuzzlescene",
                               .background = "images/story/journey1/stonecave/ancientpuzzle.jpg",
                               .parent = "stonecavescene",
-                              .place = &LanguagePack::langStoneCaveScene,
+                              .place = "langStoneCaveScene",
                           }) {}
 
 // The tiles lie under the back button, like stage rows would.

@@ -5,11 +5,8 @@ namespace game {
 BackyardScene::BackyardScene(Game& game)
     : SceneTemplate(game, {
                               .module = "backyardscene",
-                              .kind = SceneKind::Room,
-                              .stageKey = "junglescene",
                               .background = "images/story/journey1/jungle/jungle.jpg",
                               .parent = "storeroomscene",
-                              .place = &LanguagePack::langJungleScene,
                               .tokens = {{"puzzlebox", "puzzleboxscene"},
                                          {"hollowtree", "hollowtreescene"},
                                          {"darkjungle", "darkjunglescene"}},

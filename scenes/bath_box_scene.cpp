@@ -16,7 +16,7 @@ BathBoxScene::BathBoxScene(Game& game)
                               .stageKey = "bathboxscene",
                               .background = "images/story/journey1/bathroom/bathbox.jpg",
                               .parent = "bathroomscene",
-                              .place = &LanguagePack::langBathroomScene,
+                              .place = "langBathroomScene",
                               .hiddenNames = {"Silver Key"},
                               .backDelayMs = 200,
                           }) {}

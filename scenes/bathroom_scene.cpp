@@ -7,11 +7,8 @@ BathroomScene::BathroomScene(Game& game)
           game,
           {
               .module = "bathroomscene",
-              .kind = SceneKind::Room,
-              .stageKey = "bathroomscene",
               .background = "images/story/journey1/bathroom/bathroom.jpg",
               .parent = "bedroomscene",
-              .place = &LanguagePack::langBathroomScene,
               .tokens = {{"bedroom", "bedroomscene"}, {"bathbox", "bathboxscene"}, {"towel", "towelscene"}},
               // The opened rod lock, and its key until it is taken.
               .pictures = {{"bathboxscene", Progress::Completed,
@@ -30,7 +27,7 @@ TowelScene::TowelScene(Game& game)
                               .stageKey = "bathroomscenetowel",
                               .background = "images/story/journey1/bathroom/bathroomtowel.jpg",
                               .parent = "bathroomscene",
-                              .place = &LanguagePack::langBathroomScene,
+                              .place = "langBathroomScene",
                           }) {}
 
 bool TowelScene::onLook(StageObject& target) {

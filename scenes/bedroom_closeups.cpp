@@ -19,7 +19,7 @@ BedMirrorScene::BedMirrorScene(Game& game)
                               .stageKey = "bedroommirrorscene",
                               .background = "images/story/journey1/bedroom/mirror.jpg",
                               .parent = "bedroomscene",
-                              .place = &LanguagePack::langBedroomScene,
+                              .place = "langBedroomScene",
                           }) {}
 
 // Everything the Flower Base changes is recorded at the use; what follows is only seen and heard.
@@ -56,7 +56,7 @@ BedDrawerScene::BedDrawerScene(Game& game)
                               .stageKey = "bedroomdrawerscene",
                               .background = "images/story/journey1/bedroom/drawer.jpg",
                               .parent = "bedroomscene",
-                              .place = &LanguagePack::langBedroomScene,
+                              .place = "langBedroomScene",
                               .pictures = {{kMirrorStatus, Progress::Completed,
                                             "images/objects/bedroom/draweropen.png", 350, 350}},
                           }) {}
@@ -76,7 +76,7 @@ BedPaintingScene::BedPaintingScene(Game& game)
                               .stageKey = "bedpaintingscene",
                               .background = "images/story/journey1/bedroom/painting.jpg",
                               .parent = "bedroomscene",
-                              .place = &LanguagePack::langBedroomScene,
+                              .place = "langBedroomScene",
                           }) {}
 
 }  // namespace game

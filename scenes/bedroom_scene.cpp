@@ -5,11 +5,8 @@ namespace game {
 BedroomScene::BedroomScene(Game& game)
     : SceneTemplate(game, {
                               .module = "bedroomscene",
-                              .kind = SceneKind::Room,
-                              .stageKey = "bedroomscene",
                               .background = "images/story/journey1/bedroom/bedroom.jpg",
                               .parent = "rightcorridorscene",
-                              .place = &LanguagePack::langBedroomScene,
                               .tokens = {{"bathroom", "bathroomscene"},
                                          {"mirror", "bedmirrorscene"},
                                          {"drawer", "beddrawerscene"},

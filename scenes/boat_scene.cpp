@@ -18,11 +18,8 @@ constexpr int kRetryMs = 50;
 BoatSideScene::BoatSideScene(Game& game)
     : SceneTemplate(game, {
                               .module = "boatsidescene",
-                              .kind = SceneKind::Room,
-                              .stageKey = "boatsidescene",
                               .background = "images/story/journey1/boatside/boatside.jpg",
                               .parent = "cavetunnelscene",
-                              .place = &LanguagePack::langBoatSideScene,
                               .tokens = {{"insideboat", "insideboatscene"}},
                               .backSound = "music/walk.mp3",
                               .hotspotSound = "music/walk.mp3",
@@ -31,13 +28,9 @@ BoatSideScene::BoatSideScene(Game& game)
 InsideBoatScene::InsideBoatScene(Game& game)
     : SceneTemplate(game, {
                               .module = "insideboatscene",
-                              .kind = SceneKind::Room,
-                              .stageKey = "insideboatscene",
                               .background = "images/story/journey1/boatside/insideboat.jpg",
                               .parent = "boatsidescene",
-                              .place = &LanguagePack::langBoatSideScene,
                               .backSound = "music/walk.mp3",
-                              .memoryMapName = "-",
                           }) {
     // The info panel is in its normal mode in the boat until the ending says otherwise.
     game.message = InfoPanelMode::Normal;

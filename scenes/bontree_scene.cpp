@@ -8,7 +8,7 @@ BontreeScene::BontreeScene(Game& game)
                               .stageKey = "dinningscenebonsy",
                               .background = "images/story/journey1/dinning/bontree.jpg",
                               .parent = "dinningscene",
-                              .place = &LanguagePack::langDinningScene,
+                              .place = "langDinningScene",
                           }) {}
 
 // With the key taken neither the dining room nor the almirah leads to the tree again.

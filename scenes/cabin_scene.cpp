@@ -21,7 +21,7 @@ CabinScene::CabinScene(Game& game)
                               .stageKey = "scene3cabin",
                               .background = "images/story/journey1/hall/cabin.jpg",
                               .parent = "hallscene",
-                              .place = &LanguagePack::langHallScene,
+                              .place = "langHallScene",
                           }) {}
 
 // The statue waits hidden as the third row; once the code box row is gone it is the second.

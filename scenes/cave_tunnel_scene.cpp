@@ -7,11 +7,8 @@ namespace game {
 CaveTunnelScene::CaveTunnelScene(Game& game)
     : SceneTemplate(game, {
                               .module = "cavetunnelscene",
-                              .kind = SceneKind::Room,
-                              .stageKey = "cavetunnelscene",
                               .background = "images/story/journey1/cavetunnel/cavetunnel.jpg",
                               .parent = "stonecavescene",
-                              .place = &LanguagePack::langCaveTunnelScene,
                               .tokens = {{"boatside", "boatsidescene"}, {"cavestatue", "cavestatuescene"}},
                               .backSound = "music/walk.mp3",
                               .hotspotSound = "music/walk.mp3",
@@ -37,7 +34,7 @@ CaveStatueScene::CaveStatueScene(Game& game)
                               .stageKey = "cavestatuescene",
                               .background = "images/story/journey1/cavetunnel/cavestatue.jpg",
                               .parent = "cavetunnelscene",
-                              .place = &LanguagePack::langCaveTunnelScene,
+                              .place = "langCaveTunnelScene",
                               .backSound = "music/walk.mp3",
                           }) {}
 

@@ -17,7 +17,7 @@ SceneSetup ClockScene::setupFor(const Game& game) {
         .background =
             right ? "images/story/journey1/hall/clockright.jpg" : "images/story/journey1/hall/clockleft.jpg",
         .parent = "hallscene",
-        .place = &LanguagePack::langHallScene,
+        .place = "langHallScene",
         .hotspotClosesInfoPanel = true,
     };
 }

@@ -26,7 +26,7 @@ CodeBoxCorridorScene::CodeBoxCorridorScene(Game& game)
                               .background = "images/story/journey1/corridor/codeboxcorridor.jpg",
                               .backgroundCentred = true,
                               .parent = "midcorridorscene",
-                              .place = &LanguagePack::langMidCorridorScene,
+                              .place = "langMidCorridorScene",
                               .keepsInfoPanelOnBack = true,
                               .showsHud = true,
                           }) {}

@@ -11,7 +11,7 @@ CounterScene::CounterScene(Game& game)
                               .stageKey = "kitchenscenecounter",
                               .background = "images/story/journey1/kitchen/counter.jpg",
                               .parent = "kitchenscene",
-                              .place = &LanguagePack::langKitchenScene,
+                              .place = "langKitchenScene",
                           }) {}
 
 // The Bucket Handle mends the bucket, which becomes an item of its own for the well.

@@ -14,11 +14,8 @@ constexpr PictureLayer kOver = PictureLayer::OverRows;
 DarkJungleScene::DarkJungleScene(Game& game)
     : SceneTemplate(game, {
                               .module = "darkjunglescene",
-                              .kind = SceneKind::Room,
-                              .stageKey = "darkjunglescene",
                               .background = "images/story/journey1/darkjungle/darkjungle.jpg",
                               .parent = "backyardscene",
-                              .place = &LanguagePack::langDarkJungleScene,
                               .tokens = {{"stoneman", "stonemanscene"}, {"welljungle", "welljunglescene"}},
                               // Over the rows; they take no taps, so the hotspots beneath still answer.
                               .pictures = {{"darkjunglescene", Progress::OwlCompleted, kOwl, 802, 258, kOver},

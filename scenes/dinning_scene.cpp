@@ -5,10 +5,7 @@ namespace game {
 DinningScene::DinningScene(Game& game)
     : SceneTemplate(game, {
                               .module = "dinningscene",
-                              .kind = SceneKind::Room,
-                              .stageKey = "dinningscene",
                               .background = "images/story/journey1/dinning/dinning.jpg",
-                              .place = &LanguagePack::langDinningScene,
                               .tokens = {{"kitchen", "kitchenscene"},
                                          {"almirah", "almirahscene"},
                                          {"bontree", "bontreescene"},

@@ -8,7 +8,7 @@ FridgeScene::FridgeScene(Game& game)
                               .stageKey = "fridgescene",
                               .background = "images/story/journey1/kitchen/fridge.jpg",
                               .parent = "kitchenscene",
-                              .place = &LanguagePack::langKitchenScene,
+                              .place = "langKitchenScene",
                           }) {}
 
 // Once copied into the diary the fridge has nothing left, and the kitchen no longer opens it.

@@ -7,11 +7,8 @@ HallScene::HallScene(Game& game)
           game,
           {
               .module = "hallscene",
-              .kind = SceneKind::Room,
-              .stageKey = "scene3",
               .background = "images/story/journey1/hall/hall.jpg",
               .parent = "jscene1",
-              .place = &LanguagePack::langHallScene,
               .tokens = {{"dinningroom", "dinningscene"},
                          {"secondfloorleft", "leftcorridorscene"},
                          {"secondfloorright", "rightcorridorscene"},

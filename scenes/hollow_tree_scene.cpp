@@ -10,7 +10,7 @@ HollowTreeScene::HollowTreeScene(Game& game)
                               .stageKey = "hollowtreescene",
                               .background = "images/story/journey1/jungle/hollowtree.jpg",
                               .parent = "backyardscene",
-                              .place = &LanguagePack::langJungleScene,
+                              .place = "langJungleScene",
                               .backSound = "music/walk.mp3",
                           }) {}
 

@@ -10,10 +10,7 @@ namespace game {
 Jscene1::Jscene1(Game& game)
     : SceneTemplate(game, {
                               .module = "jscene1",
-                              .kind = SceneKind::Room,
-                              .stageKey = "scene1",
                               .background = "images/story/journey1/scene1/scene1.jpg",
-                              .place = &LanguagePack::langScene1,
                               .tokens = {{"door", "jscene2"},
                                          {"hall", "hallscene"},
                                          {"mysteryboxclose", "mysteryboxscene"},

@@ -22,15 +22,11 @@ constexpr const char* kCode = "805";
 Jscene2::Jscene2(Game& game)
     : SceneTemplate(game, {
                               .module = "jscene2",
-                              .kind = SceneKind::Room,
-                              .stageKey = "scene2",
                               .parent = "jscene1",
-                              .place = &LanguagePack::langScene2,
                               .backSound = "music/walk.mp3",
                               .touchGuard = false,
                               .hotspotsLookOnly = true,
                               .hudDelayMs = 1200,
-                              .memoryMapName = "-",
                           }) {}
 
 void Jscene2::drawOverlaysBeneath() {

@@ -5,11 +5,8 @@ namespace game {
 KitchenScene::KitchenScene(Game& game)
     : SceneTemplate(game, {
                               .module = "kitchenscene",
-                              .kind = SceneKind::Room,
-                              .stageKey = "kitchenscene",
                               .background = "images/story/journey1/kitchen/kitchen.jpg",
                               .parent = "dinningscene",
-                              .place = &LanguagePack::langKitchenScene,
                               .tokens = {{"counter", "counterscene"}, {"fridge", "fridgescene"}},
                               // What still lies on the counter, over the counter row; neither
                               // picture takes taps.

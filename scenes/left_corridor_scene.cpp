@@ -5,11 +5,8 @@ namespace game {
 LeftCorridorScene::LeftCorridorScene(Game& game)
     : SceneTemplate(game, {
                               .module = "leftcorridorscene",
-                              .kind = SceneKind::Room,
-                              .stageKey = "leftcorridorscene",
                               .background = "images/story/journey1/corridor/leftcorridor.jpg",
                               .parent = "hallscene",
-                              .place = &LanguagePack::langLeftCorridorScene,
                               .tokens = {{"study", "studyscene"}, {"midcorridor", "midcorridorscene"}},
                               .doorPairs = {{"Door Open", "Door Close"}},
                               // The store-room door and the solved slider box, seen from here once
@@ -19,7 +16,6 @@ LeftCorridorScene::LeftCorridorScene(Game& game)
                                            {"midcorridorscene", Progress::Completed,
                                             "images/objects/corridor/leftcode.png", 758, 259}},
                               .keepsInfoPanelOnBack = true,
-                              .memoryMapName = "midcorridorscene",
                           }) {}
 
 // The study door does not open by a tap; the L-Key opens it for good.

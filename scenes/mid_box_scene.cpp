@@ -27,7 +27,7 @@ MidBoxScene::MidBoxScene(Game& game)
                               .background = "images/story/journey1/store/midbox.jpg",
                               .backgroundCentred = true,
                               .parent = "storeroomscene",
-                              .place = &LanguagePack::langStoreRoomScene,
+                              .place = "langStoreRoomScene",
                               .pictures = {{.statusKey = kStatus,
                                             .image = kOpened,
                                             .x = 352,

@@ -5,11 +5,8 @@ namespace game {
 MidCorridorScene::MidCorridorScene(Game& game)
     : SceneTemplate(game, {
                               .module = "midcorridorscene",
-                              .kind = SceneKind::Room,
-                              .stageKey = "midcorridorscene",
                               .background = "images/story/journey1/corridor/midcorridor.jpg",
                               .backgroundCentred = true,
-                              .place = &LanguagePack::langMidCorridorScene,
                               .tokens = {{"leftcorridorscene", "leftcorridorscene"},
                                          {"rightcorridorscene", "rightcorridorscene"},
                                          {"doorzoom", "codeboxcorridorscene"}},

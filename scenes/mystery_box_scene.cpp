@@ -8,7 +8,7 @@ MysteryBoxScene::MysteryBoxScene(Game& game)
                               .stageKey = "mysteryboxscene",
                               .background = "images/story/journey1/scene1/mysterybox.jpg",
                               .parent = "jscene1",
-                              .place = &LanguagePack::langScene1,
+                              .place = "langScene1",
                               .tokens = {{"mysteryboxopen", "mysteryboxopenscene"}},
                               .backSound = "music/walk.mp3",
                           }) {}
@@ -37,7 +37,7 @@ MysteryBoxOpenScene::MysteryBoxOpenScene(Game& game)
                               .background = "images/story/journey1/scene1/mysteryboxopen.jpg",
                               .backgroundCentred = true,
                               .parent = "jscene1",
-                              .place = &LanguagePack::langScene1,
+                              .place = "langScene1",
                               .backSound = "music/walk.mp3",
                           }) {}
 

@@ -49,7 +49,7 @@ OneWordScene::OneWordScene(Game& game)
                               .background = "images/story/journey1/stonehouse/platform.jpg",
                               .backgroundCentred = true,
                               .parent = "stonehousescene",
-                              .place = &LanguagePack::langStoneHouseScene,
+                              .place = "langStoneHouseScene",
                               .backSound = "music/walk.mp3",
                               // The guard covers the background, the caption and the back button
                               // only: the puzzle lies above it (buildPuzzle).

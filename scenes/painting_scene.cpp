@@ -8,7 +8,7 @@ PaintingScene::PaintingScene(Game& game)
                               .stageKey = "scene3painting",
                               .background = "images/story/journey1/hall/painting.jpg",
                               .parent = "hallscene",
-                              .place = &LanguagePack::langHallScene,
+                              .place = "langHallScene",
                           }) {}
 
 }  // namespace game

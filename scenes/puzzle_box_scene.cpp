@@ -23,7 +23,7 @@ SceneSetup setupFor(bool open) {
         .background = std::string("images/story/journey1/jungle/junglebox") + (open ? "open" : "") + ".jpg",
         .backgroundCentred = true,
         .parent = "backyardscene",
-        .place = &LanguagePack::langJungleScene,
+        .place = "langJungleScene",
         .backSound = "music/walk.mp3",
         .showsHud = true,
         .setsStatusNone = true,

@@ -10,7 +10,7 @@ RockJungleScene::RockJungleScene(Game& game)
                               .stageKey = "rockjunglescene",
                               .background = "images/story/journey1/welljungle/rock.jpg",
                               .parent = "welljunglescene",
-                              .place = &LanguagePack::langWellJungleScene,
+                              .place = "langWellJungleScene",
                               .backSound = "music/walk.mp3",
                               .showsHud = true,
                           }) {}

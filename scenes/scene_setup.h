@@ -36,7 +36,8 @@ struct ScenePicture {
     std::string reveals;  // a row waiting hidden under it, brought to the front with it
 };
 
-// Everything that tells one scene from another, as values. Anything not a value is an override.
+// Everything that tells one scene from another, as values. Anything not a value is an override. A
+// room of the room table (core/room_table.h) gets its kind, stage key and object lines from there.
 struct SceneSetup {
     std::string module;
     SceneKind kind = SceneKind::CloseUp;
@@ -44,7 +45,7 @@ struct SceneSetup {
     std::string background;
     bool backgroundCentred = false;             // at x 428 instead of 410
     std::string parent;                         // empty: a hub, which has no back button
-    PlaceOperation place = nullptr;             // the area's object lines
+    std::string place;                          // the list of the area's object lines, "langHallScene"
     std::map<std::string, std::string> tokens;  // hotspot token -> module
     std::vector<std::string> hiddenNames;       // rows of these names start hidden
     std::vector<DoorPair> doorPairs;
@@ -66,7 +67,6 @@ struct SceneSetup {
     bool showsHud = false;          // rooms always bring the HUD up; some close-ups too
     int hudDelayMs = 800;
     bool setsStatusNone = false;  // a close-up that sets the global status like a room
-    std::string memoryMapName;    // rooms: empty for the module's own name, "-" for none
 };
 
 }  // namespace game

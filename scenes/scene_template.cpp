@@ -4,6 +4,7 @@
 
 #include "core/box_catalogue.h"
 #include "core/hud.h"
+#include "core/room_table.h"
 #include "core/state_store.h"
 #include "engine/display_factory.h"
 #include "engine/easing.h"
@@ -22,7 +23,17 @@ constexpr int kCaptureMs = 3000;
 
 }  // namespace
 
-SceneTemplate::SceneTemplate(Game& g, SceneSetup setup) : game(g), setup_(std::move(setup)) {
+// A room's scene takes its kind, the key of its rows and its object lines from the room table.
+SceneSetup SceneTemplate::withRoom(SceneSetup setup) {
+    if (const Room* room = findRoom(setup.module)) {
+        setup.kind = SceneKind::Room;
+        setup.stageKey = room->stageKey;
+        setup.place = std::string(room->texts);
+    }
+    return setup;
+}
+
+SceneTemplate::SceneTemplate(Game& g, SceneSetup setup) : game(g), setup_(withRoom(std::move(setup))) {
     view().name = setup_.module;
 }
 
@@ -109,8 +120,12 @@ void SceneTemplate::loadStage() {
 
 void SceneTemplate::roomEntry() {
     saveData();
-    std::string mapName = setup_.memoryMapName.empty() ? setup_.module : setup_.memoryMapName;
-    if (mapName != "-") game.store->insertMemoryMaps(mapName);
+    // A room of the table puts its map place on the map; a stage of its own (a test's) its name.
+    const Room* room = findRoom(setup_.module);
+    if (!room)
+        game.store->insertMemoryMaps(setup_.module);
+    else if (room->addsToMap)
+        game.store->insertMemoryMaps(room->mapPlace);
 }
 
 void SceneTemplate::saveData() {
@@ -129,8 +144,8 @@ void SceneTemplate::addGuard() {
 }
 
 std::string SceneTemplate::lineOf(const StageObject& object) const {
-    if (!setup_.place || !game.getClass) return {};
-    return (game.getClass->*setup_.place)(row(object).name).value_or("");
+    if (setup_.place.empty() || !game.getClass) return {};
+    return game.getClass->roomLine(setup_.place, row(object).name).value_or("");
 }
 
 // ---- Taps

@@ -122,6 +122,7 @@ protected:
 
 private:
     void loadStage();
+    static SceneSetup withRoom(SceneSetup setup);
     void roomEntry();
     void pickUp(StageObject& target);
     void removeForGood(StageObject& target);

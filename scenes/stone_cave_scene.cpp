@@ -17,11 +17,8 @@ bool hasRow(const std::vector<StageRow>& rows, const std::string& name) {
 StoneCaveScene::StoneCaveScene(Game& game)
     : SceneTemplate(game, {
                               .module = "stonecavescene",
-                              .kind = SceneKind::Room,
-                              .stageKey = "stonecavescene",
                               .background = "images/story/journey1/stonecave/stonecave.jpg",
                               .parent = "stonehousescene",
-                              .place = &LanguagePack::langStoneCaveScene,
                               .tokens = {{"ancient", "ancientpuzzlescene"},
                                          {"cavein", "cavetunnelscene"},
                                          {"electricbox", "electricboxscene"}},
@@ -54,7 +51,7 @@ ElectricBoxScene::ElectricBoxScene(Game& game)
                               .stageKey = "electricboxscene",
                               .background = "images/story/journey1/stonecave/electricbox.jpg",
                               .parent = "stonecavescene",
-                              .place = &LanguagePack::langStoneCaveScene,
+                              .place = "langStoneCaveScene",
                               .backSound = "music/walk.mp3",
                               .showsHud = true,
                           }) {}

@@ -5,11 +5,8 @@ namespace game {
 StoneHouseScene::StoneHouseScene(Game& game)
     : SceneTemplate(game, {
                               .module = "stonehousescene",
-                              .kind = SceneKind::Room,
-                              .stageKey = "stonehousescene",
                               .background = "images/story/journey1/stonehouse/stonehouse.jpg",
                               .parent = "welljunglescene",
-                              .place = &LanguagePack::langStoneHouseScene,
                               .tokens = {{"maze", "onewordscene"}, {"stonecave", "stonecavescene"}},
                               .backSound = "music/walk.mp3",
                               .keepsInfoPanelOnBack = true,

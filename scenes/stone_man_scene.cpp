@@ -23,7 +23,7 @@ StoneManScene::StoneManScene(Game& game)
                               .stageKey = "stonemanscene",
                               .background = "images/story/journey1/darkjungle/ghost.jpg",
                               .parent = "darkjunglescene",
-                              .place = &LanguagePack::langDarkJungleScene,
+                              .place = "langDarkJungleScene",
                               .backSound = "music/walk.mp3",
                           }) {}
 

@@ -14,7 +14,7 @@ StoneWellScene::StoneWellScene(Game& game)
                               .stageKey = "stonewellscene",
                               .background = "images/story/journey1/welljungle/well.jpg",
                               .parent = "welljunglescene",
-                              .place = &LanguagePack::langWellJungleScene,
+                              .place = "langWellJungleScene",
                               .hiddenNames = {"Roses"},
                               .backSound = "music/walk.mp3",
                           }) {}

@@ -10,7 +10,7 @@ ItemBoxScene::ItemBoxScene(Game& game, ItemBox box)
                         .background = box.background,
                         .backgroundCentred = true,
                         .parent = "storeroomscene",
-                        .place = &LanguagePack::langStoreRoomScene,
+                        .place = "langStoreRoomScene",
                         .pictures = {{.statusKey = box.module,
                                       .image = box.opened,
                                       .x = box.openedX,
@@ -80,7 +80,7 @@ CabinStoreScene::CabinStoreScene(Game& game)
                               .stageKey = "cabinstorescene",
                               .background = "images/story/journey1/store/storecabin.jpg",
                               .parent = "storeroomscene",
-                              .place = &LanguagePack::langStoreRoomScene,
+                              .place = "langStoreRoomScene",
                               .tokens = {{"jungle", "backyardscene"}},
                               .hotspotVolume = 0.2,
                           }) {}

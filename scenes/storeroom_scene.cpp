@@ -12,11 +12,8 @@ StoreRoomScene::StoreRoomScene(Game& game)
           game,
           {
               .module = "storeroomscene",
-              .kind = SceneKind::Room,
-              .stageKey = "storeroomscene",
               .background = "images/story/journey1/store/store.jpg",
               .parent = "midcorridorscene",
-              .place = &LanguagePack::langStoreRoomScene,
               .tokens = {{"doublebox", "doubleboxscene"},
                          {"midbox", "midboxscene"},
                          {"rightbox", "rightboxscene"},

@@ -12,11 +12,8 @@ constexpr const char* kTableKey = "studyscenetable";
 StudyScene::StudyScene(Game& game)
     : SceneTemplate(game, {
                               .module = "studyscene",
-                              .kind = SceneKind::Room,
-                              .stageKey = "studyscene",
                               .background = "images/story/journey1/study/study.jpg",
                               .parent = "leftcorridorscene",
-                              .place = &LanguagePack::langStudyScene,
                               .tokens = {{"studytable", "studytablescene"}},
                           }) {}
 
@@ -26,7 +23,7 @@ StudyTableScene::StudyTableScene(Game& game)
                               .stageKey = kTableKey,
                               .background = "images/story/journey1/study/studytable.jpg",
                               .parent = "studyscene",
-                              .place = &LanguagePack::langStudyScene,
+                              .place = "langStudyScene",
                           }) {}
 
 bool StudyTableScene::done(const std::string& name) const {

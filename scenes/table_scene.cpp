@@ -17,7 +17,7 @@ TableScene::TableScene(Game& game)
                               .stageKey = "scene3table",
                               .background = "images/story/journey1/hall/table.jpg",
                               .parent = "hallscene",
-                              .place = &LanguagePack::langHallScene,
+                              .place = "langHallScene",
                               .hiddenNames = {"Red Gemstone"},
                           }) {}
 

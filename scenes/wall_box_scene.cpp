@@ -29,7 +29,7 @@ WallBoxScene::WallBoxScene(Game& game)
                               .stageKey = "wallboxscene",
                               .background = "images/story/journey1/store/wallbox.jpg",
                               .parent = "storeroomscene",
-                              .place = &LanguagePack::langStoreRoomScene,
+                              .place = "langStoreRoomScene",
                               .pictures = {{kStatus, Progress::PlankOpen, kPlankOpen, 421, 219, kAbove},
                                            {kStatus, Progress::CompletedR, kOpenCabin, 473, 239, kAbove}},
                           }) {}

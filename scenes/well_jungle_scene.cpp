@@ -5,11 +5,8 @@ namespace game {
 WellJungleScene::WellJungleScene(Game& game)
     : SceneTemplate(game, {
                               .module = "welljunglescene",
-                              .kind = SceneKind::Room,
-                              .stageKey = "welljunglescene",
                               .background = "images/story/journey1/welljungle/welljungle.jpg",
                               .parent = "darkjunglescene",
-                              .place = &LanguagePack::langWellJungleScene,
                               .tokens = {{"junglewell", "stonewellscene"},
                                          {"rock", "rockjunglescene"},
                                          {"stonehouse", "stonehousescene"}},

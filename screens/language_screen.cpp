@@ -1,17 +1,24 @@
 #include "screens/language_screen.h"
 
-#include "core/box_catalogue.h"
+#include <iterator>
+
 #include "core/game.h"
 #include "engine/display_factory.h"
+#include "languages/language_count.h"
 #include "languages/language_record.h"
 #include "screens/screen_kit.h"
 
 namespace game {
 namespace {
 
-constexpr int kRowsPerColumn = 6;
+constexpr std::size_t kRowsPerColumn = 6;
 constexpr float kColumnX[] = {kW / 2 - 310, kW / 2 - 140, kW / 2 + 30};
 constexpr float kRowStep = 70;
+
+// Three columns of six; a fourth would run into the main-menu button at the right.
+static_assert(kLanguageCount <= std::size(kColumnX) * kRowsPerColumn,
+              "the language chooser has room for 18 languages: lay out more rows or columns in "
+              "screens/language_screen.cpp before adding another to languages/languages.tsv");
 
 }  // namespace
 
@@ -31,9 +38,7 @@ LanguageScreen::LanguageScreen(Game& game) : game_(game) {
 }
 
 void LanguageScreen::getData() {
-    music_ = readBox(game_.boxes, "settings", "music");
-    sound_ = readBox(game_.boxes, "settings", "sound");
-    language_ = readBox(game_.boxes, "settings", "language");
+    settings_ = SettingsCopy::read(game_.boxes);
 }
 
 // Each language button is named after its language id, so a script can pick one by name.
@@ -66,7 +71,9 @@ void LanguageScreen::getButton() {
 }
 
 void LanguageScreen::choose(const std::string& id) {
-    writeBox(game_.boxes, "settings", {{"music", music_}, {"sound", sound_}, {"language", id}});
+    SettingsCopy chosen = settings_;
+    chosen.language = id;
+    chosen.write(game_.boxes);
     game_.whatLanguage();
     game_.audio.playClick();
     // The chooser is built again to mark the new language; during a change in progress that waits.

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/settings_copy.h"
 #include "engine/scene_manager.h"
 
 namespace game {
@@ -28,7 +29,7 @@ private:
     void choose(const std::string& id);
 
     Game& game_;
-    std::string music_, sound_, language_;
+    SettingsCopy settings_;
 };
 
 }  // namespace game

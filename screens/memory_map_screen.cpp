@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/hud.h"
+#include "core/room_table.h"
 #include "core/state_store.h"
 #include "engine/display_factory.h"
 #include "engine/easing.h"
@@ -14,19 +15,13 @@
 namespace game {
 
 const std::vector<std::string_view>& MemoryMapScreen::areas() {
-    static const std::vector<std::string_view> list = {
-        "jscene1",          "hallscene",      "dinningscene",    "kitchenscene",
-        "midcorridorscene", "studyscene",     "bedroomscene",    "bathroomscene",
-        "storeroomscene",   "backyardscene",  "darkjunglescene", "welljunglescene",
-        "stonehousescene",  "stonecavescene", "cavetunnelscene", "boatsidescene",
-    };
+    static const std::vector<std::string_view> list = memoryMapPlaces();
     return list;
 }
 
 std::string MemoryMapScreen::markedArea(const std::string& gotoScene) {
-    if (gotoScene == "leftcorridorscene" || gotoScene == "rightcorridorscene") return "midcorridorscene";
-    if (gotoScene == "jscene2") return "jscene1";
-    return gotoScene;
+    const Room* room = findRoom(gotoScene);
+    return room && !room->mapPlace.empty() ? std::string(room->mapPlace) : gotoScene;
 }
 
 eng::Point MemoryMapScreen::thumbnailAt(int n) {

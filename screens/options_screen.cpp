@@ -1,6 +1,5 @@
 #include "screens/options_screen.h"
 
-#include "core/box_catalogue.h"
 #include "core/game.h"
 #include "core/state_store.h"
 #include "engine/display_factory.h"
@@ -25,15 +24,13 @@ OptionsScreen::OptionsScreen(Game& game) : game_(game) {
 }
 
 void OptionsScreen::getData() {
-    music_ = readBox(game_.boxes, "settings", "music");
-    sound_ = readBox(game_.boxes, "settings", "sound");
-    language_ = readBox(game_.boxes, "settings", "language");
+    settings_ = SettingsCopy::read(game_.boxes);
 }
 
 void OptionsScreen::saveData(const std::string& which, const std::string& value) {
-    bool music = which == "music";
-    writeBox(game_.boxes, "settings",
-             {{"music", music ? value : music_}, {"sound", music ? sound_ : value}, {"language", language_}});
+    SettingsCopy changed = settings_;
+    (which == "music" ? changed.music : changed.sound) = value;
+    changed.write(game_.boxes);
 }
 
 void OptionsScreen::getButtons() {
@@ -55,7 +52,7 @@ void OptionsScreen::getButtons() {
 // share a name, so they are named after their setting instead.
 std::shared_ptr<eng::Button> OptionsScreen::makeSwitch(const std::string& which) {
     bool music = which == "music";
-    const std::string& value = music ? music_ : sound_;
+    const std::string& value = music ? settings_.music : settings_.sound;
     eng::Button::Look look{.normal = "images/buttons/" + value + ".png",
                            .onRelease = [this, music] { music ? musicSwitch() : soundSwitch(); }};
     auto button = game_.display().button(view(), look, kSwitchX, music ? kMusicY : kSoundY);
@@ -73,7 +70,7 @@ void OptionsScreen::addAndRemoveButtons(const std::string& which) {
 
 void OptionsScreen::musicSwitch() {
     game_.audio.playClick();
-    saveData("music", flipped(music_));
+    saveData("music", flipped(settings_.music));
     game_.audio.playBackground();
     game_.audio.playRainfall();
     getData();
@@ -82,8 +79,8 @@ void OptionsScreen::musicSwitch() {
 
 void OptionsScreen::soundSwitch() {
     game_.audio.playClick();
-    bool turningOn = sound_ != "yes";
-    saveData("sound", flipped(sound_));
+    bool turningOn = settings_.sound != "yes";
+    saveData("sound", flipped(settings_.sound));
     if (turningOn) game_.audio.playClick();
     getData();
     addAndRemoveButtons("2");

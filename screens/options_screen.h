@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "core/settings_copy.h"
 #include "engine/button.h"
 #include "engine/display.h"
 #include "engine/scene_manager.h"
@@ -38,7 +39,7 @@ private:
     void go(const std::string& module, eng::Effect effect);
 
     Game& game_;
-    std::string music_, sound_, language_;
+    SettingsCopy settings_;
     std::shared_ptr<eng::Button> musicButton_, soundButton_;
     std::shared_ptr<eng::Image> resetting_;
     std::shared_ptr<eng::Rect> blocker_;

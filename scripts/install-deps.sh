@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git clang clang-format libclang-rt-14-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  libsqlite3-dev libicu-dev
+  libsqlite3-dev libicu-dev libfontconfig-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-dancingscript fonts-noto-core fonts-thai-tlwg fonts-wqy-microhei
   python3 librsvg2-bin sox libsox-fmt-mp3 lame python3-pil

@@ -1,35 +1,34 @@
 #include "engine/sdl/font_table.h"
 
+#include "engine/sdl/font_finder.h"
+
 namespace eng::sdl {
 
 namespace {
 
-const std::string kTrueType = "/usr/share/fonts/truetype/";
+using Faces = std::vector<FaceName>;
 
-FontFile dejavu(const char* file) {
-    return {kTrueType + "dejavu/" + file};
-}
-FontFile noto(const char* file) {
-    return {kTrueType + "noto/" + file};
-}
-FontFile tlwg(const char* file) {
-    return {kTrueType + "tlwg/" + file};
-}
+// The files of the faces, found by one finder.
+class Families {
+public:
+    FontFamily faces(const Faces& latin, const Faces& arabic, const Faces& thai) const {
+        FontFamily f;
+        f.candidates[int(ScriptGroup::Latin)] = files(latin);
+        f.candidates[int(ScriptGroup::Arabic)] = files(arabic);
+        f.candidates[int(ScriptGroup::Thai)] = files(thai);
+        f.candidates[int(ScriptGroup::Cjk)] = files({{"WenQuanYi Micro Hei", "Regular"}});
+        return f;
+    }
 
-const std::vector<FontFile>& cjk() {
-    static const std::vector<FontFile> files = {{kTrueType + "wqy/wqy-microhei.ttc", 0},
-                                                {kTrueType + "droid/DroidSansFallbackFull.ttf", 0}};
-    return files;
-}
+private:
+    std::vector<FontFile> files(const Faces& names) const {
+        std::vector<FontFile> found;
+        for (const FaceName& name : names) found.push_back(finder_.require(name));
+        return found;
+    }
 
-FontFamily faces(std::vector<FontFile> latin, std::vector<FontFile> arabic, std::vector<FontFile> thai) {
-    FontFamily f;
-    f.candidates[int(ScriptGroup::Latin)] = std::move(latin);
-    f.candidates[int(ScriptGroup::Arabic)] = std::move(arabic);
-    f.candidates[int(ScriptGroup::Thai)] = std::move(thai);
-    f.candidates[int(ScriptGroup::Cjk)] = cjk();
-    return f;
-}
+    FaceFinder finder_;
+};
 
 }  // namespace
 
@@ -37,26 +36,29 @@ FontFamily faces(std::vector<FontFile> latin, std::vector<FontFile> arabic, std:
 // the texts of one font look alike whether or not they hold a full stop.
 FontTable FontTable::standard() {
     FontTable table;
-    table.set(kSystem, faces({dejavu("DejaVuSans.ttf")},
-                             {noto("NotoSansArabic-Regular.ttf"), noto("NotoNaskhArabic-Regular.ttf")},
-                             {tlwg("Loma.ttf"), noto("NotoSansThai-Regular.ttf"), tlwg("Garuda.ttf")}));
-    table.set("system-bold", faces({dejavu("DejaVuSans-Bold.ttf"), dejavu("DejaVuSans.ttf")},
-                                   {noto("NotoSansArabic-Bold.ttf"), noto("NotoSansArabic-Regular.ttf")},
-                                   {tlwg("Loma-Bold.ttf"), noto("NotoSansThai-Bold.ttf")}));
+    Families families;
+    table.set(kSystem,
+              families.faces({{"DejaVu Sans", "Book"}},
+                             {{"Noto Sans Arabic", "Regular"}, {"Noto Naskh Arabic", "Regular"}},
+                             {{"Loma", "Regular"}, {"Noto Sans Thai", "Regular"}, {"Garuda", "Regular"}}));
+    table.set("system-bold", families.faces({{"DejaVu Sans", "Bold"}, {"DejaVu Sans", "Book"}},
+                                            {{"Noto Sans Arabic", "Bold"}, {"Noto Sans Arabic", "Regular"}},
+                                            {{"Loma", "Bold"}, {"Noto Sans Thai", "Bold"}}));
     // The game's display face: a plain book serif.
-    table.set("BIMINR", faces({dejavu("DejaVuSerif.ttf")},
-                              {noto("NotoNaskhArabic-Regular.ttf"), noto("NotoSansArabic-Regular.ttf")},
-                              {tlwg("Norasi.ttf"), noto("NotoSerifThai-Regular.ttf"),
-                               noto("NotoSansThai-Regular.ttf")}));
+    table.set(
+        "BIMINR",
+        families.faces(
+            {{"DejaVu Serif", "Book"}}, {{"Noto Naskh Arabic", "Regular"}, {"Noto Sans Arabic", "Regular"}},
+            {{"Norasi", "Regular"}, {"Noto Serif Thai", "Regular"}, {"Noto Sans Thai", "Regular"}}));
     // The story's hand: a narrow script face, so the whole story fits its page at the given sizes;
     // a text with letters it lacks (Cyrillic) is drawn wholly in the condensed slanted serif. Thai
     // is in the slanted book serif, whose tone marks stand over the upper vowels once shaped.
     table.set("AriaScriptSSK",
-              faces({{"/usr/share/fonts/opentype/dancingscript/DancingScript-Regular.otf"},
-                     dejavu("DejaVuSerifCondensed-Italic.ttf"),
-                     dejavu("DejaVuSerif-Italic.ttf")},
-                    {noto("NotoNaskhArabic-Regular.ttf"), noto("NotoSansArabic-Regular.ttf")},
-                    {tlwg("Norasi-Italic.ttf"), noto("NotoSerifThai-Regular.ttf")}));
+              families.faces({{"Dancing Script", "Regular"},
+                              {"DejaVu Serif Condensed", "Condensed Italic"},
+                              {"DejaVu Serif", "Italic"}},
+                             {{"Noto Naskh Arabic", "Regular"}, {"Noto Sans Arabic", "Regular"}},
+                             {{"Norasi", "Italic"}, {"Noto Serif Thai", "Regular"}}));
     return table;
 }
 

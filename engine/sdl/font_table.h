@@ -21,11 +21,12 @@ struct FontFamily {
     std::array<std::vector<FontFile>, kScriptGroups> candidates;
 };
 
-// Maps the game's font names to font files. This is the one place that knows which files exist.
+// Maps the game's font names to font files. This is the one place that knows which faces they are.
 class FontTable {
 public:
-    // The named fonts on Debian's packages: DejaVu (fonts-dejavu-core), Noto Arabic and Thai
-    // (fonts-noto-core), TLWG Thai (fonts-thai-tlwg) and WenQuanYi Micro Hei (fonts-wqy-microhei).
+    // The game's fonts, their faces found by family and style through fontconfig: DejaVu, Dancing
+    // Script, Noto Arabic and Thai, TLWG Thai and WenQuanYi Micro Hei. A face that is not installed
+    // throws MissingFontFace, which stops the game at start with one line naming it.
     static FontTable standard();
 
     void set(const std::string& name, FontFamily family) { families_[name] = std::move(family); }

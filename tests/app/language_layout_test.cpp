@@ -290,7 +290,7 @@ TEST_P(LanguageLayout, EveryHelpHintAndInfoLineStaysOnScreen) {
     for (const auto& list : game::testing::randomLists())
         texts.insert(texts.end(), (data.*list.texts).begin(), (data.*list.texts).end());
     for (const auto& list : game::testing::keyedLists())
-        for (const auto& entry : data.*list.entries) texts.push_back(entry.text);
+        for (const auto& entry : *list.entries(data)) texts.push_back(entry.text);
     auto longestOf = [](const std::vector<std::string>& of) {
         return *std::max_element(of.begin(), of.end(), [](const std::string& a, const std::string& b) {
             return a.size() < b.size();

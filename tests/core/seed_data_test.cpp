@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "core/room_table.h"
 #include "core/seed_rows.h"
 
 namespace {
@@ -85,10 +86,10 @@ TEST(SeedData, StagesHoldTheRowCountsOfTheirAreas) {
     std::map<std::string, int> seededFound, lateFound;
     int house = 0;
     forEachRow([&](const SeedArea& area, const SeedRow& row) {
-        ++(area.late ? lateFound : seededFound)[std::string(row.scene)];
+        ++(game::seededLate(area.function) ? lateFound : seededFound)[std::string(row.scene)];
     });
     for (const auto& area : game::houseAreas())
-        if (!area.late) house += static_cast<int>(area.rows.size());
+        if (!game::seededLate(area.function)) house += static_cast<int>(area.rows.size());
     EXPECT_EQ(seededFound, seeded);
     EXPECT_EQ(lateFound, late);
     EXPECT_EQ(seeded.size(), 49u);

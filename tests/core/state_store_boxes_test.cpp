@@ -1,5 +1,6 @@
 #include <stdexcept>
 
+#include "core/settings_copy.h"
 #include "tests/core/state_store_fixture.h"
 
 namespace {
@@ -58,6 +59,17 @@ TEST_F(StateStoreTest, WriterMustStoreEveryKeyOfItsBoxOnce) {
     EXPECT_THROW(game::readBox(boxes_, "settings", "volume"), std::invalid_argument);
     EXPECT_EQ(game::readBox(boxes_, "gameProcess", "scene"), "hallscene");
     EXPECT_EQ(game::readBox(boxes_, "gameProcess", "played"), "yes");
+}
+
+// The settings copy reads all three keys at once, with the defaults for an absent box, and a copy
+// written back reads the same.
+TEST_F(StateStoreTest, SettingsCopyReadsDefaultsAndWhatWasWritten) {
+    auto fresh = game::SettingsCopy::read(boxes_);
+    EXPECT_EQ(std::tie(fresh.music, fresh.sound, fresh.language), std::make_tuple("yes", "yes", "english"));
+    ASSERT_TRUE((game::SettingsCopy{"no", "yes", "thai"}.write(boxes_)));
+    auto stored = game::SettingsCopy::read(boxes_);
+    EXPECT_EQ(std::tie(stored.music, stored.sound, stored.language), std::make_tuple("no", "yes", "thai"));
+    EXPECT_EQ(game::readBox(boxes_, "settings", "language"), "thai");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/box_catalogue.h"
+#include "core/room_table.h"
 #include "core/seed_rows.h"
 #include "core/state_store.h"
 #include "engine/log.h"
@@ -89,7 +90,7 @@ protected:
         std::map<std::string, Rows> expected, found;
         for (auto areas : {game::houseAreas(), game::islandAreas()})
             for (const auto& area : areas)
-                if (!area.late)
+                if (!game::seededLate(area.function))
                     for (const auto& r : area.rows)
                         expected[std::string(r.scene)].push_back(
                             {std::string(r.objectName), std::string(r.x), std::string(r.y),

@@ -2,18 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "languages/language_record.h"
+#include "tests/languages/language_list.h"
 
 namespace game {
 namespace {
 
-const std::vector<std::string> kChooserOrder = {"english", "arabic",    "denmark",  "spanish", "french",
-                                                "dutch",   "norwegian", "german",   "russian", "swedish",
-                                                "chinese", "thai",      "japanese", "italy"};
+const std::vector<std::string>& kChooserOrder = testing::gameLanguageIds();
 
-TEST(LanguageRegistry, ListsTheFourteenIdsInTheChoosersOrder) {
-    EXPECT_EQ(languageIds(), kChooserOrder);
-    for (const std::string& id : kChooserOrder) EXPECT_TRUE(isKnownLanguage(id)) << id;
+// The ids of the data file in its order, among them the fourteen of the game in theirs.
+TEST(LanguageRegistry, ListsTheIdsOfTheDataFileInTheChoosersOrder) {
+    const std::vector<std::string> ids = languageIds();
+    EXPECT_EQ(ids, testing::languageIdsOfTheDataFile());
+    auto at = ids.begin();
+    for (const std::string& id : kChooserOrder) {
+        EXPECT_TRUE(isKnownLanguage(id)) << id;
+        at = std::find(at, ids.end(), id);
+        EXPECT_NE(at, ids.end()) << id << " missing or out of the game's order";
+    }
 }
 
 TEST(LanguageRegistry, KnowsNoOtherId) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "languages/language_record.h"
+
 namespace game::testing {
 namespace {
 
@@ -82,8 +84,10 @@ std::string joined(const std::vector<std::string>& keys) {
 
 void checkKeyedList(FaultList& faults, const KeyedList& list, const LanguagePack& pack,
                     const LanguagePack& english, bool mayBeEmpty) {
-    const PackEntries& mine = pack.data().*list.entries;
-    const PackEntries& reference = english.data().*list.entries;
+    static const PackEntries none;
+    const PackEntries* held = list.entries(pack.data());
+    const PackEntries& mine = held ? *held : none;
+    const PackEntries& reference = *list.entries(english.data());
     const std::string name(list.operation);
     if (mine.size() != reference.size()) {
         faults.add(name + ": " + std::to_string(mine.size()) + " entries, English has " +
@@ -98,7 +102,7 @@ void checkKeyedList(FaultList& faults, const KeyedList& list, const LanguagePack
         }
         faults.checkText(where + " " + joined(mine[i].keys), mine[i].text, mayBeEmpty);
         for (const std::string& key : mine[i].keys) {
-            if ((pack.*list.answer)(key) != mine[i].text)
+            if (list.answer(pack, key) != mine[i].text)
                 faults.add(where + ": \"" + key + "\" answers another text");
         }
     }
@@ -122,33 +126,29 @@ void checkButtons(FaultList& faults, const LanguagePack& pack) {
 
 }  // namespace
 
-const std::vector<KeyedList>& keyedLists() {
-    static const std::vector<KeyedList> lists = {
-        {"getObjectNames", &PackData::objectNames, &LanguagePack::getObjectNames},
-        {"helpMessages", &PackData::helpMessages, &LanguagePack::helpMessages},
-        {"successMessages", &PackData::successMessages, &LanguagePack::successMessages},
-        {"langScene1", &PackData::langScene1, &LanguagePack::langScene1},
-        {"langScene2", &PackData::langScene2, &LanguagePack::langScene2},
-        {"langHallScene", &PackData::langHallScene, &LanguagePack::langHallScene},
-        {"langDinningScene", &PackData::langDinningScene, &LanguagePack::langDinningScene},
-        {"langKitchenScene", &PackData::langKitchenScene, &LanguagePack::langKitchenScene},
-        {"langRightCorridorScene", &PackData::langRightCorridorScene, &LanguagePack::langRightCorridorScene},
-        {"langBedroomScene", &PackData::langBedroomScene, &LanguagePack::langBedroomScene},
-        {"langBathroomScene", &PackData::langBathroomScene, &LanguagePack::langBathroomScene},
-        {"langMidCorridorScene", &PackData::langMidCorridorScene, &LanguagePack::langMidCorridorScene},
-        {"langStoreRoomScene", &PackData::langStoreRoomScene, &LanguagePack::langStoreRoomScene},
-        {"langJungleScene", &PackData::langJungleScene, &LanguagePack::langJungleScene},
-        {"langDarkJungleScene", &PackData::langDarkJungleScene, &LanguagePack::langDarkJungleScene},
-        {"langWellJungleScene", &PackData::langWellJungleScene, &LanguagePack::langWellJungleScene},
-        {"langStoneHouseScene", &PackData::langStoneHouseScene, &LanguagePack::langStoneHouseScene},
-        {"langStoneCaveScene", &PackData::langStoneCaveScene, &LanguagePack::langStoneCaveScene},
-        {"langCaveTunnelScene", &PackData::langCaveTunnelScene, &LanguagePack::langCaveTunnelScene},
-        {"langBoatSideScene", &PackData::langBoatSideScene, &LanguagePack::langBoatSideScene},
-        {"langLeftCorridorScene", &PackData::langLeftCorridorScene, &LanguagePack::langLeftCorridorScene},
-        {"langStudyScene", &PackData::langStudyScene, &LanguagePack::langStudyScene},
-        {"saveFailures", &PackData::saveFailures, &LanguagePack::saveFailures},
-        {"folderInUse", &PackData::folderInUse, &LanguagePack::folderInUse},
+KeyedAnswer roomList(std::string list) {
+    return [list = std::move(list)](const LanguagePack& pack, const std::string& key) {
+        return pack.roomLine(list, key);
     };
+}
+
+const std::vector<KeyedList>& keyedLists() {
+    static const std::vector<KeyedList> lists = [] {
+        auto field = [](PackEntries PackData::*entries) {
+            return [entries](const PackData& data) { return &(data.*entries); };
+        };
+        std::vector<KeyedList> all = {
+            {"getObjectNames", field(&PackData::objectNames), &LanguagePack::getObjectNames},
+            {"helpMessages", field(&PackData::helpMessages), &LanguagePack::helpMessages},
+            {"successMessages", field(&PackData::successMessages), &LanguagePack::successMessages},
+        };
+        for (const RoomLines& room : languageRecord(kDefaultLanguage).texts().roomLines)
+            all.push_back({room.list, [list = room.list](const PackData& data) { return data.room(list); },
+                           roomList(room.list)});
+        all.push_back({"saveFailures", field(&PackData::saveFailures), &LanguagePack::saveFailures});
+        all.push_back({"folderInUse", field(&PackData::folderInUse), &LanguagePack::folderInUse});
+        return all;
+    }();
     return lists;
 }
 
@@ -173,7 +173,7 @@ std::vector<std::string> packFaults(const LanguagePack& pack, const LanguagePack
     faults.checkText("getOneWord", data.oneWord, isEnglish);
     faults.checkText("getStory", data.story, false);
     for (const KeyedList& list : keyedLists()) {
-        checkKeyedList(faults, list, pack, english, isEnglish && list.entries == &PackData::objectNames);
+        checkKeyedList(faults, list, pack, english, isEnglish && list.operation == "getObjectNames");
     }
     for (const RandomList& list : randomLists()) {
         const std::vector<std::string>& texts = data.*list.texts;
@@ -192,6 +192,14 @@ std::vector<std::string> packFaults(const LanguagePack& pack, const LanguagePack
     faults.checkReadable("progress prefix", data.progress.prefix, false);
     faults.checkReadable("progress suffix", data.progress.suffix, false);
     checkButtons(faults, pack);
+    auto listNames = [](const PackData& of) {
+        std::vector<std::string> names;
+        for (const RoomLines& room : of.roomLines) names.push_back(room.list);
+        return names;
+    };
+    if (listNames(data) != listNames(english.data()))
+        faults.add("room lines: the lists must be English's, in its order: " +
+                   joined(listNames(english.data())));
     return faults.take();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,11 +11,16 @@
 
 namespace game::testing {
 
-// A keyed list of the pack data and the operation that answers from it.
+// A keyed operation of a pack, or the lookup of one room's lines, called as answer(pack, key).
+using KeyedAnswer = std::function<LanguagePack::Answer(const LanguagePack&, const std::string&)>;
+// The answer from the lines of one room's list.
+KeyedAnswer roomList(std::string list);
+
+// A keyed list of the pack data (none when the pack lacks it) and the operation that answers from it.
 struct KeyedList {
-    std::string_view operation;
-    PackEntries PackData::*entries;
-    KeyedOperation answer;
+    std::string operation;
+    std::function<const PackEntries*(const PackData&)> entries;
+    KeyedAnswer answer;
 };
 
 // A random list, the operation that draws from it, and the size every pack must give it.
@@ -25,7 +31,8 @@ struct RandomList {
     std::size_t size;
 };
 
-// Every keyed list but the main-menu captions, in the order of the operations.
+// Every keyed list but the main-menu captions, in the order of the operations, each room's list
+// (as the English pack has them) where the room lines stand.
 const std::vector<KeyedList>& keyedLists();
 const std::array<RandomList, 4>& randomLists();
 

@@ -63,7 +63,7 @@ TEST_F(CorridorTest, OnlyTheLKeyOnTheStudyDoorOpensItAndATapNeverDoes) {
     EXPECT_FALSE(shown("Door Open"));
     tap("Door Close");
     EXPECT_EQ(lastEffect(), "music/cabinlocked.mp3");
-    EXPECT_EQ(info(), line(&game::LanguagePack::langLeftCorridorScene, "Door Close"));
+    EXPECT_EQ(info(), line("langLeftCorridorScene", "Door Close"));
     EXPECT_TRUE(hasRow("leftcorridorscene", "Door Close"));
     EXPECT_FALSE(shown("Door Open"));
 

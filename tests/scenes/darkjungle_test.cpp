@@ -27,7 +27,7 @@ TEST_F(DarkJungleTest, FirstVisitTheGuardBlocksTheWayAndTheSmallStoneManIsShut) 
     EXPECT_GT(depthOf(shut), depthOf(inScene("Stone Man")));
     tap("Mid Statue");
     EXPECT_EQ(plays("music/statueclick.mp3"), 1);
-    EXPECT_EQ(info(), g().getClass->langDarkJungleScene("Mid Statue").value_or("?"));
+    EXPECT_EQ(info(), g().getClass->roomLine("langDarkJungleScene", "Mid Statue").value_or("?"));
     // The small picture takes no taps: the stone man beneath still leads to the close-up.
     tapAt(132, 378);
     advance(400);

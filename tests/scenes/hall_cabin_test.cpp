@@ -56,7 +56,7 @@ TEST_F(HallCabinTest, WithoutTheClueTheCodeBoxOnlyTellsThatTheCabinIsLocked) {
     EXPECT_FALSE(shown("Owl Statue"));
     for (int k = 0; k < 2; ++k) {
         tap("Code Box");
-        EXPECT_EQ(info(), line(&game::LanguagePack::langHallScene, "Cabin Scene"));
+        EXPECT_EQ(info(), line("langHallScene", "Cabin Scene"));
         // The tap went on to the cabin beneath, whose sound cut the click.
         EXPECT_EQ(lastEffect(), "music/cabinlocked.mp3");
         EXPECT_FALSE(inScene("cabinbtn1"));

@@ -7,8 +7,8 @@
 // the loudness an effect was asked at, boxes and the memory map.
 class HouseHarness : public SceneHarness {
 protected:
-    std::string line(game::PlaceOperation place, const std::string& name) {
-        return (g().pack().*place)(name).value_or("");
+    std::string line(std::string_view list, const std::string& name) {
+        return g().pack().roomLine(list, name).value_or("");
     }
     // The volume the effects channel was set to for the last play of `path`; -1 if never played.
     float effectVolume(const std::string& path) {

@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr auto kHall = &game::LanguagePack::langHallScene;
+constexpr std::string_view kHall = "langHallScene";
 const eng::Point kLeftClock{258, 239};
 const eng::Point kRightClock{566, 239};
 

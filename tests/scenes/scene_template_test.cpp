@@ -14,7 +14,7 @@ public:
                             .stageKey = "scene3",
                             .background = "images/story/journey1/hall/hall.jpg",
                             .parent = "jscene1",
-                            .place = &game::LanguagePack::langHallScene,
+                            .place = "langHallScene",
                             .tokens = {{"dinningroom", "jscene1"}},
                             .doorPairs = {{"Door Open", "Door Close"}}}) {}
 };

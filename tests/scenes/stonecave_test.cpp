@@ -86,7 +86,7 @@ TEST_F(StoneCaveTest, DarkPassageIsLookOnlyAndTheHandleIsTakenForGood) {
     openDoor();
     enter("stonecavescene");
     tap("Lights Off");
-    EXPECT_EQ(info(), g().getClass->langStoneCaveScene("Lights Off").value_or("?"));
+    EXPECT_EQ(info(), g().getClass->roomLine("langStoneCaveScene", "Lights Off").value_or("?"));
     EXPECT_EQ(lastEffect(), "music/house.mp3");
     advance(400);
     EXPECT_EQ(screenName(), "stonecavescene");
@@ -145,7 +145,7 @@ TEST_F(ElectricBoxTest, BeforeTheFuseTheHolderOnlyShowsItsLine) {
     give("Bucket Handle", "images/objects/stonecave/buckethandle.png");
     enter("electricboxscene");
     tap("Fuse Missing");
-    EXPECT_EQ(info(), g().getClass->langStoneCaveScene("Fuse Missing").value_or("?"));
+    EXPECT_EQ(info(), g().getClass->roomLine("langStoneCaveScene", "Fuse Missing").value_or("?"));
     int vib = vibrations();
     use("Bucket Handle", "Fuse Missing");
     EXPECT_EQ(vibrations(), vib + 1);

@@ -23,7 +23,7 @@ TEST_F(StoneHouseTest, TheClosedDoorNeverOpensByATapAndTheMazeLeadsToTheWordPuzz
     tap("Close Door");
     advance(1000);
     EXPECT_EQ(plays("music/cabinlocked.mp3"), 1);
-    EXPECT_EQ(info(), g().getClass->langStoneHouseScene("Close Door").value_or("?"));
+    EXPECT_EQ(info(), g().getClass->roomLine("langStoneHouseScene", "Close Door").value_or("?"));
     EXPECT_TRUE(shownInScene("Close Door"));
     EXPECT_TRUE(hasRow("stonehousescene", "Close Door"));
 

@@ -1,6 +1,10 @@
+#include <map>
+
 #include "core/audio_channels.h"
 #include "languages/language_pack.h"
+#include "languages/language_record.h"
 #include "screens/language_screen.h"
+#include "tests/languages/language_list.h"
 #include "tests/screens/screens_fixture.h"
 
 namespace {
@@ -16,20 +20,30 @@ protected:
     }
 };
 
-TEST_F(LanguageTest, FourteenNamesInTheirOwnScriptsInThreeColumnsWithTheCurrentOneMarked) {
+// Every language of languages/languages.tsv, the fourteen of the game by their own names.
+TEST_F(LanguageTest, EveryLanguageNamedInItsOwnScriptInThreeColumnsWithTheCurrentOneMarked) {
     show("languages");
     const auto& choices = game::LanguageScreen::choices();
-    ASSERT_EQ(choices.size(), 14u);
-    const char* const expected[] = {"English",    "عربى",  "Dansk",   "Español",      "Français",
-                                    "Nederlands", "Norsk", "Deutsch", "русский язык", "Svenska",
-                                    "中文",       "ไทย",   "日本語",  "Italiano"};
+    ASSERT_EQ(choices.size(), game::testing::languageIdsOfTheDataFile().size());
+    const std::map<std::string, std::string> ownNames = {
+        {"english", "English"},      {"arabic", "عربى"},      {"denmark", "Dansk"},   {"spanish", "Español"},
+        {"french", "Français"},      {"dutch", "Nederlands"}, {"norwegian", "Norsk"}, {"german", "Deutsch"},
+        {"russian", "русский язык"}, {"swedish", "Svenska"},  {"chinese", "中文"},    {"thai", "ไทย"},
+        {"japanese", "日本語"},      {"italy", "Italiano"}};
+    size_t named = 0;
     const float columns[] = {118, 288, 458};
     for (size_t i = 0; i < choices.size(); ++i) {
         std::string id(choices[i].id);
+        EXPECT_EQ(id, game::testing::languageIdsOfTheDataFile()[i]);
         auto button = languageButton(id);
         ASSERT_TRUE(button) << id;
         ASSERT_TRUE(button->caption());
-        EXPECT_EQ(button->caption()->text(), expected[i]);
+        if (auto own = ownNames.find(id); own != ownNames.end()) {
+            EXPECT_EQ(button->caption()->text(), own->second);
+            ++named;
+        } else {
+            EXPECT_EQ(button->caption()->text(), game::languageRecord(id).nativeName);
+        }
         EXPECT_EQ(button->caption()->style().font, "BIMINR");
         EXPECT_FLOAT_EQ(button->caption()->style().fontSize, 20);
         EXPECT_EQ(button->field("language"), id);
@@ -37,6 +51,7 @@ TEST_F(LanguageTest, FourteenNamesInTheirOwnScriptsInThreeColumnsWithTheCurrentO
         EXPECT_NEAR(button->y, 476.0f / 6 + 70.0f * float(i % 6), 0.01f);
         EXPECT_EQ(marked(id), id == "english") << id;
     }
+    EXPECT_EQ(named, ownNames.size()) << "each language of the game is in the chooser";
     EXPECT_TRUE(find("mainmenuhbtn"));
 }
 

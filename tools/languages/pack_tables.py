@@ -19,9 +19,11 @@ import unicodedata
 
 # How each list of PackData is filled, in the order of its fields. "single": one text, no key;
 # "random": texts drawn by place, the key being the place 1..size; "keyed": entries by key (keys
-# that share one text are written KEY|KEY); "progress": one text holding {n} where the solved
-# word's number goes; "captions": the main-menu captions, which the reference language lacks.
-# To add a list: a line here, its field in languages/pack_data.h, and its rows in every data file.
+# that share one text are written KEY|KEY); "room": a keyed list of one room's object lines, all of
+# them held together in PackData::roomLines by the list's name; "progress": one text holding {n}
+# where the solved word's number goes; "captions": the main-menu captions, which the reference
+# language lacks. To add a room's lines: a "room" line here and its rows in every data file; to add
+# another kind of list: a line here, its field in languages/pack_data.h, and its rows.
 SCHEMA = [
     ("oneWord", "single", None),
     ("objectNames", "keyed", None),
@@ -33,25 +35,25 @@ SCHEMA = [
     ("helpMessages", "keyed", None),
     ("successMessages", "keyed", None),
     ("progress", "progress", None),
-    ("langScene1", "keyed", None),
-    ("langScene2", "keyed", None),
-    ("langHallScene", "keyed", None),
-    ("langDinningScene", "keyed", None),
-    ("langKitchenScene", "keyed", None),
-    ("langRightCorridorScene", "keyed", None),
-    ("langBedroomScene", "keyed", None),
-    ("langBathroomScene", "keyed", None),
-    ("langMidCorridorScene", "keyed", None),
-    ("langStoreRoomScene", "keyed", None),
-    ("langJungleScene", "keyed", None),
-    ("langDarkJungleScene", "keyed", None),
-    ("langWellJungleScene", "keyed", None),
-    ("langStoneHouseScene", "keyed", None),
-    ("langStoneCaveScene", "keyed", None),
-    ("langCaveTunnelScene", "keyed", None),
-    ("langBoatSideScene", "keyed", None),
-    ("langLeftCorridorScene", "keyed", None),
-    ("langStudyScene", "keyed", None),
+    ("langScene1", "room", None),
+    ("langScene2", "room", None),
+    ("langHallScene", "room", None),
+    ("langDinningScene", "room", None),
+    ("langKitchenScene", "room", None),
+    ("langRightCorridorScene", "room", None),
+    ("langBedroomScene", "room", None),
+    ("langBathroomScene", "room", None),
+    ("langMidCorridorScene", "room", None),
+    ("langStoreRoomScene", "room", None),
+    ("langJungleScene", "room", None),
+    ("langDarkJungleScene", "room", None),
+    ("langWellJungleScene", "room", None),
+    ("langStoneHouseScene", "room", None),
+    ("langStoneCaveScene", "room", None),
+    ("langCaveTunnelScene", "room", None),
+    ("langBoatSideScene", "room", None),
+    ("langLeftCorridorScene", "room", None),
+    ("langStudyScene", "room", None),
     ("saveFailures", "keyed", None),
     ("folderInUse", "keyed", None),
     ("buttons", "captions", ["Start", "Continue", "Help", "Options"]),
@@ -331,8 +333,15 @@ def cxx_source(records, texts):
         out.append(f"PackData {language}Texts() {{")
         out.append("    return PackData{")
         out.append(f"        .id = {cxx_string(language)},")
-        for name, _, _ in SCHEMA:
-            out.append(f"        .{name} = {cxx_list(name, texts[language].rows)},")
+        rooms = [name for name, kind, _ in SCHEMA if kind == "room"]
+        for name, kind, _ in SCHEMA:
+            if kind != "room":
+                out.append(f"        .{name} = {cxx_list(name, texts[language].rows)},")
+            elif name == rooms[0]:
+                out.append("        .roomLines = {")
+                for room in rooms:
+                    out.append(f"            {{{cxx_string(room)}, {cxx_list(room, texts[language].rows)}}},")
+                out.append("        },")
         out.append("    };")
         out.append("}")
         out.append("")
@@ -361,6 +370,29 @@ def cxx_source(records, texts):
     out.append("")
     out.append("}  // namespace game")
     return "\n".join(out) + "\n"
+
+
+def count_header(count):
+    """The number of languages, for code that lays them out and must know it when it is built."""
+    return "\n".join([
+        "// Built from languages/languages.tsv by tools/languages/pack_tables.py: change that file.",
+        "#pragma once",
+        "#include <cstddef>",
+        "",
+        "namespace game {",
+        "",
+        "// How many records languages/languages.tsv holds, the length of languageRecords().",
+        f"inline constexpr std::size_t kLanguageCount = {count};",
+        "",
+        "}  // namespace game",
+    ]) + "\n"
+
+
+def write_if_changed(path, text):
+    """An unchanged table keeps its time stamp, so nothing that uses it is built again."""
+    path.parent.mkdir(parents=True, exist_ok=True)
+    if not path.is_file() or path.read_text(encoding="utf-8") != text:
+        path.write_text(text, encoding="utf-8")
 
 
 def build(languages_dir):
@@ -396,6 +428,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--languages", type=pathlib.Path, required=True, help="the languages folder")
     parser.add_argument("--out", type=pathlib.Path, help="the C++ file to write; none: only check")
+    parser.add_argument("--count-header", type=pathlib.Path, help="the C++ header of the number of languages")
     args = parser.parse_args()
     source, faults = build(args.languages)
     if faults:
@@ -403,10 +436,10 @@ def main():
             print(line, file=sys.stderr)
         return 1
     if args.out:
-        args.out.parent.mkdir(parents=True, exist_ok=True)
-        # An unchanged table keeps its time stamp, so nothing that uses it is built again.
-        if not args.out.is_file() or args.out.read_text(encoding="utf-8") != source:
-            args.out.write_text(source, encoding="utf-8")
+        write_if_changed(args.out, source)
+    if args.count_header:
+        records = read_records(args.languages / "languages.tsv", Faults())
+        write_if_changed(args.count_header, count_header(len(records)))
     return 0
 
 
