@@ -27,7 +27,7 @@ STATE_PAIRS = [
      "images/objects/store/midboxopen.png", (352, 199)),
     ("double box close-up", "images/objects/store/doubleboxscene.png", (357, 268),
      "images/objects/store/doubleboxopened.png", (428, 238)),
-    ("wall box close-up, its housing", "images/objects/store/doubleboxscene.png", (425, 285),
+    ("wall box close-up, its body", "images/objects/store/doubleboxscene.png", (425, 285),
      "images/objects/store/opencabin.png", (473, 239)),
     ("almirah close-up", "images/objects/dinning/almirahscene.png", (470, 255),
      "images/objects/dinning/almirahopen.png", (515, 258)),
