@@ -231,9 +231,9 @@ bool SceneTemplate::leaveTo(const std::string& module, eng::Effect effect) {
 
 void SceneTemplate::backBtnFunc() {
     closeInventory();
+    // The step is heard only when the scene is really left.
     auto leave = [this] {
-        sound(setup_.backSound, setup_.backVolume);
-        removeGroup();
+        if (removeGroup()) sound(setup_.backSound, setup_.backVolume);
     };
     if (setup_.backDelayMs > 0)
         laterWhileHere(setup_.backDelayMs, leave);
@@ -241,9 +241,9 @@ void SceneTemplate::backBtnFunc() {
         leave();
 }
 
-void SceneTemplate::removeGroup() {
+bool SceneTemplate::removeGroup() {
     if (!setup_.keepsInfoPanelOnBack) withHud(game, [](Hud& hud) { hud.closeItemTopPanel(); });
-    leaveTo(setup_.parent);
+    return leaveTo(setup_.parent);
 }
 
 bool SceneTemplate::stillHere() const {

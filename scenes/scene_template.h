@@ -83,9 +83,10 @@ protected:
 
     // Leaves for another module: tears the scene down only when the scene manager took the change.
     bool leaveTo(const std::string& module, eng::Effect effect = eng::Effect::CrossFade);
-    // The back button's road: closes the bar, plays the back sound, leaves for the parent.
+    // The back button's road: closes the bar, leaves for the parent and plays the back sound.
     void backBtnFunc();
-    void removeGroup();
+    // Leaves for the parent; true when the scene manager took the change.
+    bool removeGroup();
 
     // A delayed step that still runs once the player has left (texts, sounds, saved progress).
     void later(int ms, std::function<void()> step);
