@@ -1,5 +1,6 @@
 #include "core/typed_state.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <utility>
@@ -20,6 +21,39 @@ constexpr std::array<std::pair<Progress, std::string_view>, 8> kWords{{
     {Progress::RedMouth, "redmouth"},
 }};
 
+// The status keys of the game, the words each takes, and what any other word of it reads as.
+struct StatusKey {
+    std::string_view key;
+    std::array<Progress, 3> words;
+    Progress otherwise = Progress::None;
+};
+
+constexpr std::array<StatusKey, 16> kStatusKeys{{
+    {"almirahscene", {Progress::Completed}},
+    {"bathboxscene", {Progress::Completed}},
+    {"bedmirrorscene", {Progress::Completed}},
+    {"cabinscene", {Progress::Completed}},
+    {"darkjunglescene", {Progress::OwlCompleted}},
+    {"doubleboxscene", {Progress::Completed}},
+    {"hollowtree", {Progress::Completed}},
+    {"longcabinscene", {Progress::Completed}},
+    {"midboxscene", {Progress::Completed}},
+    {"midcorridorscene", {Progress::Completed}},
+    {"puzzlebox", {Progress::PuzzleCompleted}},
+    {"rightboxscene", {Progress::Completed}},
+    {"stonemanscene", {Progress::BlueMouth, Progress::RedMouth, Progress::Completed}},
+    {"stonewellscene", {Progress::Completed}},
+    {"tableboxscene", {Progress::Completed}},
+    // The store room draws the green-button cabinet for any word but the three before it.
+    {"wallboxscene", {Progress::PlankOpen, Progress::CompletedR, Progress::CompletedG}, Progress::CompletedG},
+}};
+
+const StatusKey* statusKey(std::string_view key) {
+    for (const StatusKey& entry : kStatusKeys)
+        if (entry.key == key) return &entry;
+    return nullptr;
+}
+
 // Coordinates are stored as text; anything that is not a number stands at 0.
 float coordinate(const std::string& text) {
     char* end = nullptr;
@@ -29,11 +63,11 @@ float coordinate(const std::string& text) {
 
 }  // namespace
 
-Progress progressFromWord(std::string_view word) {
+std::optional<Progress> progressFromWord(std::string_view word) {
     if (word.empty()) return Progress::None;
     for (const auto& [progress, text] : kWords)
         if (text == word) return progress;
-    return Progress::Unknown;
+    return std::nullopt;
 }
 
 std::string_view wordOf(Progress progress) {
@@ -44,7 +78,13 @@ std::string_view wordOf(Progress progress) {
 
 Progress readProgress(StateStore& store, std::string_view key) {
     auto records = store.getStatus(key);
-    return records.empty() ? Progress::None : progressFromWord(records.front().status);
+    if (records.empty()) return Progress::None;
+    std::optional<Progress> word = progressFromWord(records.front().status);
+    const StatusKey* entry = statusKey(key);
+    if (!entry) return word.value_or(Progress::None);
+    if (word == Progress::None) return Progress::None;
+    bool taken = word && std::find(entry->words.begin(), entry->words.end(), *word) != entry->words.end();
+    return taken ? *word : entry->otherwise;
 }
 
 void writeProgress(StateStore& store, std::string_view key, Progress progress) {
@@ -53,6 +93,10 @@ void writeProgress(StateStore& store, std::string_view key, Progress progress) {
 
 bool isYes(std::string_view word) {
     return word == "Yes";
+}
+
+bool isNo(std::string_view word) {
+    return word == "No";
 }
 
 std::string_view yesNo(bool yes) {

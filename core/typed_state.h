@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,19 +21,24 @@ enum class Progress {
     CompletedG,       // "completedG": the wall box's cabin button is pressed
     BlueMouth,        // "bluemouth": the stone man holds the blue gem only
     RedMouth,         // "redmouth": the stone man holds the red gem only
-    Unknown,          // a word no scene writes
 };
 
-Progress progressFromWord(std::string_view word);
-// The stored text; empty for None and Unknown.
+// None for an empty word, nothing for a word no scene writes.
+std::optional<Progress> progressFromWord(std::string_view word);
+// The stored text; empty for None.
 std::string_view wordOf(Progress progress);
 
-// The newest word of a key, and a new word for it.
+// The newest word of a key, and a new word for it. A word the key does not take (one the player or
+// a damaged file left) reads as what the key's readers draw for any other word: the green-button
+// cabinet of the wall box, and no progress for every other key.
 Progress readProgress(StateStore& store, std::string_view key);
 void writeProgress(StateStore& store, std::string_view key, Progress progress);
 
 // A flag as the stage rows and the boxes keep it: "Yes" is true, anything else false.
 bool isYes(std::string_view word);
+// The flag of a thing still in its place (the knife on the counter, the key in its box) is "No";
+// any other word says it is gone.
+bool isNo(std::string_view word);
 std::string_view yesNo(bool yes);
 
 // One stage row as the scenes read it: places as numbers, flags as truth values, and whether the

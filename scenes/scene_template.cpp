@@ -76,7 +76,7 @@ void SceneTemplate::drawPictures(PictureLayer layer) {
 bool SceneTemplate::shows(const ScenePicture& picture) const {
     if (!picture.statusKey.empty() && statusOf(picture.statusKey) != picture.word) return false;
     return picture.untilTakenBox.empty() ||
-           !isYes(readBox(game.boxes, picture.untilTakenBox, picture.untilTakenKey));
+           isNo(readBox(game.boxes, picture.untilTakenBox, picture.untilTakenKey));
 }
 
 void SceneTemplate::loadStage() {

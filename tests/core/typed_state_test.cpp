@@ -37,7 +37,7 @@ TEST_F(StateStoreTest, TheNewestWordOfAKeyCountsAndAKeyWithoutOneHasNone) {
 TEST(TypedStateTest, WordsNoSceneWritesMatchNoProgressOfTheScenes) {
     EXPECT_EQ(game::progressFromWord(""), Progress::None);
     for (const char* word : {"Completed", "completed ", "none", "Finish"})
-        EXPECT_EQ(game::progressFromWord(word), Progress::Unknown) << word;
+        EXPECT_EQ(game::progressFromWord(word), std::nullopt) << word;
 }
 
 TEST(TypedStateTest, AStageRowReadsItsFlagsPlaceAndHotspotFromTheStoredTexts) {

@@ -39,7 +39,7 @@ public:
                                           .layer = game::PictureLayer::OverRows,
                                           .untilTakenBox = "kitchenknife",
                                           .untilTakenKey = "knife"},
-                                         {.statusKey = "cabinscene",
+                                         {.statusKey = "wallboxscene",
                                           .word = game::Progress::PlankOpen,
                                           .image = kAbove,
                                           .x = 428,
@@ -84,14 +84,14 @@ TEST_F(SceneTemplateTest, StatusPicturesShowForTheirWordAtTheirLayerAndTheWayOut
     EXPECT_FALSE(picture(kAbove));
 
     g().store->createStatus("tableboxscene", "completed");
-    g().store->createStatus("cabinscene", "completed");  // not the word its picture waits for
+    g().store->createStatus("wallboxscene", "completedR");  // not the word its picture waits for
     static_cast<PictureStage&>(*e().scenes.current()).takeKnife();
     enter("picturestage");
     EXPECT_TRUE(picture(kBeneath));
     EXPECT_FALSE(picture(kOver));
     EXPECT_FALSE(picture(kAbove));
 
-    g().store->createStatus("cabinscene", "PlankOpen");
+    g().store->createStatus("wallboxscene", "PlankOpen");
     game::writeBox(g().boxes, "kitchenknife", {{"knife", "No"}});
     enter("picturestage");
     auto firstRow = e().stage.find("Door Close", false);
