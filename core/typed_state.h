@@ -34,6 +34,27 @@ std::string_view wordOf(Progress progress);
 Progress readProgress(StateStore& store, std::string_view key);
 void writeProgress(StateStore& store, std::string_view key, Progress progress);
 
+// The word kept with the resume point (key "status" of the box "gameProcess") and held in the
+// global `status`. Only the open house door counts; "None" and "none" are the same word in the two
+// spellings the game has always stored, each kept by the writers that use it.
+enum class SceneStatus {
+    None,           // "None": a room entered, and the reset
+    NoneLowercase,  // "none": a new game, the house front, and a box without the key
+    Finish,         // "Finish": the house door is open
+};
+
+// Any word but these three reads as None.
+SceneStatus sceneStatusFromWord(std::string_view word);
+std::string_view wordOf(SceneStatus status);
+
+// Whether a game is under way, as the key "played" of the box "gameProcess" keeps it: "no" is a
+// fresh world, any other word a game in progress.
+bool playedFromWord(std::string_view word);
+std::string_view playedWord(bool played);
+
+// The hall's stand clock being looked at: none until one of them is tapped.
+enum class HallClock { None, Left, Right };
+
 // A flag as the stage rows and the boxes keep it: "Yes" is true, anything else false.
 bool isYes(std::string_view word);
 // The flag of a thing still in its place (the knife on the counter, the key in its box) is "No";

@@ -42,7 +42,7 @@ void SceneTemplate::build() {
     if (setup_.kind == SceneKind::Room)
         roomEntry();
     else if (setup_.setsStatusNone)
-        game.status = "None";
+        game.status = SceneStatus::None;
     if (!setup_.parent.empty()) {
         backBtnImg = game.display().button(
             view(), {.normal = kBackImage, .pressed = kBackPressed, .onRelease = [this] { backBtnFunc(); }},
@@ -114,13 +114,16 @@ void SceneTemplate::roomEntry() {
 }
 
 void SceneTemplate::saveData() {
-    game.status = "None";
-    auto box = game.boxes.open("gameProcess");
-    box.store("played", "yes");
-    box.store("scene", setup_.module);
-    box.store("status", game.status);
-    box.save();
+    writeBox(game.boxes, "gameProcess",
+             {{"played", std::string(playedWord(true))},
+              {"scene", setup_.module},
+              {"status", std::string(wordOf(resumeStatus()))}});
     game.gotoScene = setup_.module;
+}
+
+SceneStatus SceneTemplate::resumeStatus() {
+    game.status = SceneStatus::None;
+    return game.status;
 }
 
 void SceneTemplate::addGuard() {

@@ -56,6 +56,8 @@ protected:
     virtual std::optional<std::string> moduleForToken(const std::string& token) const;
     // Room entry: the resume point in the box "gameProcess" and the global gotoScene.
     virtual void saveData();
+    // The word stored with the resume point: a room sets the global status to None and stores it.
+    virtual SceneStatus resumeStatus();
 
     // ---- Tools for scenes.
     Game& game;
