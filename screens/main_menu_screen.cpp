@@ -146,7 +146,7 @@ void MainMenuScreen::stopStorm() {
     engine_.timers.cancel(flashTimer_);
 }
 
-// A change asked while another runs would be refused; the menu then stays as it is, untouched.
+// A press while a change still runs is left alone: the menu stays as it is, untouched.
 void MainMenuScreen::startOrContinue() {
     if (engine_.scenes.changing()) return;
     if (!engine_.scenes.isRegistered(game_.gotoScene)) {

@@ -184,7 +184,7 @@ TEST_F(MainMenuTest, OutsidePagesOpenTheFixedAddressesAndTheMenuStays) {
     EXPECT_EQ(plays(AudioChannels::kClick), 3) << "with the sound off the click is silent";
 }
 
-// A press while another change runs would be refused: nothing of the menu may be torn down for it.
+// A press while another change runs is left alone: nothing of the menu may be torn down for it.
 TEST_F(MainMenuTest, StartDuringAChangeInProgressChangesNothing) {
     ASSERT_TRUE(game().changeScreen("main_menu", eng::Effect::FromTop));
     advance(500);
