@@ -23,7 +23,8 @@ void AdventureDiary::open(eng::Group& parent) {
     group_ = display.group(parent);
     group_->name = "adventureDiary";
     group_->alpha = 0;
-    // The book lies over the scene: no tap or touch on it reaches what is beneath.
+    // The book lies over the scene until it starts to close: no tap or touch on it reaches what is
+    // beneath.
     group_->covers = true;
     background_ = display.image(*group_, "images/objects/adventurebook.jpg", kCentreX, kCentreY);
     background_->addTap("controlTap", [this](const eng::TapEvent&) { return controlTap_(); });
@@ -109,6 +110,8 @@ bool AdventureDiary::closeBook() {
     if (!group_) return true;
     background_->removeTap("controlTap");
     close_->removeTap("closeBook");
+    // A book on its way out lets the scene have the finger again.
+    group_->covers = false;
     auto closing = group_;
     game_.tweens().to(
         group_, {{eng::Prop::Alpha, 0}},

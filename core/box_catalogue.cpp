@@ -4,6 +4,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "core/typed_state.h"
 #include "engine/settings_box.h"
 
 namespace game {
@@ -13,29 +14,30 @@ constexpr std::nullopt_t kNotReset = std::nullopt;
 
 // Built on first use, so no other static initialiser can see it empty.
 const std::vector<BoxEntry>& table() {
+    const std::string_view no = yesNo(false);
     // clang-format off
     static const std::vector<BoxEntry> boxes = {
-        // box               key         default on read  reset stores
-        {"settings",        {{"music",    "yes",           kNotReset},
-                             {"sound",    "yes",           kNotReset},
-                             {"language", "english",       kNotReset}}},
-        {"gameProcess",     {{"played",   "no",            "no"},
-                             {"scene",    "story",         "story"},
-                             {"status",   "none",          "None"}}},
-        {"databaseEntries", {{"inserted", "No",            "No"}}},
-        {"cabinscene",      {{"a",        "No",            "No"},
-                             {"b",        "No",            "No"},
-                             {"c",        "No",            "No"},
-                             {"d",        "No",            "No"},
-                             {"e",        "No",            "No"},
-                             {"f",        "No",            "No"}}},
-        {"dinningtorch",    {{"torch",    "No",            "No"}}},
-        {"kitchenknife",    {{"knife",    "No",            "No"}}},
-        {"kitchenbucket",   {{"bucket",   "No",            "No"}}},
-        {"bathroomkey",     {{"key",      "No",            "No"}}},
-        {"wallColorScene",  {{"no1",      "0",             "0"},
-                             {"no2",      "0",             "0"},
-                             {"no3",      "0",             "0"}}},
+        // box               key         default on read                        reset stores
+        {"settings",        {{"music",    "yes",                                 kNotReset},
+                             {"sound",    "yes",                                 kNotReset},
+                             {"language", "english",                             kNotReset}}},
+        {"gameProcess",     {{"played",   playedWord(false),                     playedWord(false)},
+                             {"scene",    "story",                               "story"},
+                             {"status",   wordOf(SceneStatus::NoneLowercase),    wordOf(SceneStatus::None)}}},
+        {"databaseEntries", {{"inserted", no,                                    no}}},
+        {"cabinscene",      {{"a",        no,                                    no},
+                             {"b",        no,                                    no},
+                             {"c",        no,                                    no},
+                             {"d",        no,                                    no},
+                             {"e",        no,                                    no},
+                             {"f",        no,                                    no}}},
+        {"dinningtorch",    {{"torch",    no,                                    no}}},
+        {"kitchenknife",    {{"knife",    no,                                    no}}},
+        {"kitchenbucket",   {{"bucket",   no,                                    no}}},
+        {"bathroomkey",     {{"key",      no,                                    no}}},
+        {"wallColorScene",  {{"no1",      "0",                                   "0"},
+                             {"no2",      "0",                                   "0"},
+                             {"no3",      "0",                                   "0"}}},
     };
     // clang-format on
     return boxes;

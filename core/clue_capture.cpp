@@ -46,7 +46,7 @@ void ClueCapture::start(eng::Group& parent, std::function<void()> unblocked) {
 
     run->image = display.image(parent, "images/objects/capture.png", 260, 401);
     run->image->alpha = 0;
-    // Both lie over the scene until they are gone, after the touch guard has ended.
+    // Both lie over the scene until they start to fade out, when the touch guard has ended.
     run->sprite->covers = true;
     run->image->covers = true;
 
@@ -71,6 +71,9 @@ void ClueCapture::spriteListener(const std::shared_ptr<Run>& run) {
 
 void ClueCapture::timerOverForTransition(const std::shared_ptr<Run>& run) {
     run->fadeTimer = 0;
+    // Fading out, the book and its tag no longer stand between the finger and the scene.
+    run->sprite->covers = false;
+    run->image->covers = false;
     std::weak_ptr<Run> weak = run;
     auto& tweens = game_.tweens();
     tweens.to(run->sprite, {{eng::Prop::Alpha, 0}},

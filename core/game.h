@@ -5,6 +5,7 @@
 #include "core/audio_channels.h"
 #include "core/rain.h"
 #include "core/touch_guard.h"
+#include "core/typed_state.h"
 #include "engine/scene_manager.h"
 #include "engine/timers.h"
 #include "languages/language_registry.h"
@@ -58,16 +59,16 @@ public:
     const LanguagePack* getClass = nullptr;
 
     // Progress globals shared by the menus and the scenes.
-    std::string gamePlayed;  // "yes" once a game has been started, "no" for a fresh world
-    std::string gotoScene;   // the room that Continue and the memory map return to
-    std::string status;      // the progress word saved with it
+    bool gamePlayed = false;                 // a game has been started ("yes"), or the world is fresh ("no")
+    std::string gotoScene;                   // the room that Continue and the memory map return to
+    SceneStatus status = SceneStatus::None;  // the progress word saved with it
     InfoPanelMode message = InfoPanelMode::Normal;
     bool myending = false;  // the credits come after the ending
     eng::TimerId thunderTimer = 0;
-    std::string whichClock;   // "Left" or "Right": the hall clock being looked at
-    bool cabinOpen = false;   // the colour code lock just opened the store room's long cabin
-    bool activeSlot = false;  // an inventory item is selected
-    std::string getWorkOn;    // the selected item's English name
+    HallClock whichClock = HallClock::None;  // the hall clock being looked at
+    bool cabinOpen = false;                  // the colour code lock just opened the store room's long cabin
+    bool activeSlot = false;                 // an inventory item is selected
+    std::string getWorkOn;                   // the selected item's English name
 
     // Loads the pack named in the box "settings"; an unknown id loads English (and says so once).
     void whatLanguage();

@@ -266,8 +266,7 @@ bool Hud::controlTap() {
 // ---- Leaving the game screen
 
 bool Hud::canChangeTo(const std::string& module) const {
-    const auto& scenes = game_.engine.scenes;
-    return !scenes.changing() && scenes.isRegistered(module);
+    return game_.engine.scenes.isRegistered(module);
 }
 
 void Hud::cancelThunder() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,19 +21,45 @@ enum class Progress {
     CompletedG,       // "completedG": the wall box's cabin button is pressed
     BlueMouth,        // "bluemouth": the stone man holds the blue gem only
     RedMouth,         // "redmouth": the stone man holds the red gem only
-    Unknown,          // a word no scene writes
 };
 
-Progress progressFromWord(std::string_view word);
-// The stored text; empty for None and Unknown.
+// None for an empty word, nothing for a word no scene writes.
+std::optional<Progress> progressFromWord(std::string_view word);
+// The stored text; empty for None.
 std::string_view wordOf(Progress progress);
 
-// The newest word of a key, and a new word for it.
+// The newest word of a key, and a new word for it. A word the key does not take (one the player or
+// a damaged file left) reads as what the key's readers draw for any other word: the green-button
+// cabinet of the wall box, and no progress for every other key.
 Progress readProgress(StateStore& store, std::string_view key);
 void writeProgress(StateStore& store, std::string_view key, Progress progress);
 
+// The word kept with the resume point (key "status" of the box "gameProcess") and held in the
+// global `status`. Only the open house door counts; "None" and "none" are the same word in the two
+// spellings the game has always stored, each kept by the writers that use it.
+enum class SceneStatus {
+    None,           // "None": a room entered, and the reset
+    NoneLowercase,  // "none": a new game, the house front, and a box without the key
+    Finish,         // "Finish": the house door is open
+};
+
+// Any word but these three reads as None.
+SceneStatus sceneStatusFromWord(std::string_view word);
+std::string_view wordOf(SceneStatus status);
+
+// Whether a game is under way, as the key "played" of the box "gameProcess" keeps it: "no" is a
+// fresh world, any other word a game in progress.
+bool playedFromWord(std::string_view word);
+std::string_view playedWord(bool played);
+
+// The hall's stand clock being looked at: none until one of them is tapped.
+enum class HallClock { None, Left, Right };
+
 // A flag as the stage rows and the boxes keep it: "Yes" is true, anything else false.
 bool isYes(std::string_view word);
+// The flag of a thing still in its place (the knife on the counter, the key in its box) is "No";
+// any other word says it is gone.
+bool isNo(std::string_view word);
 std::string_view yesNo(bool yes);
 
 // One stage row as the scenes read it: places as numbers, flags as truth values, and whether the

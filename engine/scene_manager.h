@@ -2,16 +2,18 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/display.h"
+#include "engine/timers.h"
+#include "engine/tweens.h"
 
 namespace eng {
 
 class ErrorDispatcher;
 class Stage;
-class Timers;
-class Tweens;
 
 // One visit to a screen. Built fresh for every visit; its group is the screen's display group.
 // Delayed steps that must still run after the visit (texts, sounds, saved progress) keep the
@@ -50,10 +52,13 @@ public:
     bool isRegistered(const std::string& name) const { return factories_.count(name) > 0; }
 
     // Builds a fresh visit of the named screen and plays the effect; the old visit is removed when
-    // the effect ends. Answers false, and changes nothing, for an unknown name or while another
-    // change is still running, so callers tear nothing down for a change that did not happen.
+    // the effect ends. A change asked while another still runs is carried out: the running effect
+    // is cut short (its screen stands as the effect would leave it, the visit before it is
+    // removed) and the new one starts. Answers false, and changes nothing, for an unknown name, a
+    // builder that fails, or a change asked while a screen is being built, so callers tear nothing
+    // down for a change that did not happen.
     bool show(const std::string& name, Effect effect);
-    bool changing() const { return changing_; }
+    bool changing() const { return running_.has_value(); }
     const std::string& currentName() const { return currentName_; }
     std::shared_ptr<Screen> current() const { return current_; }
     // Called after every accepted change, with the new screen's name (the driver's --trace).
@@ -64,7 +69,17 @@ public:
     static constexpr int kNoEffectMs = 50;
 
 private:
-    void finish(std::shared_ptr<Screen> old);
+    // The effect under way: the visit it replaces, and what stands the new screen where the
+    // effect ends.
+    struct Running {
+        std::shared_ptr<Screen> old;
+        std::vector<TweenId> tweens;
+        TimerId timer = 0;
+        std::function<void()> land;
+    };
+    void play(Effect effect, const std::shared_ptr<Group>& view, Running& running);
+    void cutShort();
+    void finish();
     Stage& stage_;
     Timers& timers_;
     Tweens& tweens_;
@@ -72,7 +87,8 @@ private:
     std::map<std::string, Factory> factories_;
     std::shared_ptr<Screen> current_;
     std::string currentName_;
-    bool changing_ = false;
+    std::optional<Running> running_;
+    bool building_ = false;
 };
 
 }  // namespace eng

@@ -47,7 +47,7 @@ void CabinScene::readPattern() {
     box.load();
     std::array<std::string, CabinPatternRules::kButtons> words;
     for (int i = 0; i < CabinPatternRules::kButtons; ++i)
-        words[i] = box.retrieve(CabinPatternRules::kKeys[i]).value_or("No");
+        words[i] = box.retrieve(CabinPatternRules::kKeys[i]).value_or(std::string(yesNo(false)));
     pattern_ = CabinPatternRules::fromWords(words);
 }
 

@@ -4,7 +4,7 @@ namespace game {
 namespace {
 
 bool rightClock(const Game& game) {
-    return game.whichClock == "Right";
+    return game.whichClock == HallClock::Right;
 }
 
 }  // namespace

@@ -26,14 +26,14 @@ HallScene::HallScene(Game& game)
               .backSound = "music/walk.mp3",
           }) {
     // No clock is being looked at until one of the stand clocks is tapped.
-    game.whichClock = "";
+    game.whichClock = HallClock::None;
 }
 
 // Both stand clocks open the one clock close-up, which shows the clock named here.
 bool HallScene::changeTheScene(StageObject& hotspot) {
     const std::string token = row(hotspot).scene;
-    if (token == "clockLeft") game.whichClock = "Left";
-    if (token == "clockRight") game.whichClock = "Right";
+    if (token == "clockLeft") game.whichClock = HallClock::Left;
+    if (token == "clockRight") game.whichClock = HallClock::Right;
     return SceneTemplate::changeTheScene(hotspot);
 }
 

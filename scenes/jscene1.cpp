@@ -1,9 +1,6 @@
 #include "scenes/jscene1.h"
 
 #include "engine/display_factory.h"
-#include "engine/random.h"
-#include "engine/settings_box.h"
-#include "engine/tweens.h"
 
 namespace game {
 
@@ -38,47 +35,17 @@ void Jscene1::onRowLoaded(StageObject& object) {
 }
 
 void Jscene1::drawOverRows() {
-    for (int k = 0; k < 3; ++k) {
-        flashes_[k] = addImage("images/mainmenu/thunder" + std::to_string(k + 1) + ".png", 0, 0);
-        flashes_[k]->visible = false;
-    }
+    flash_.emplace(game, view());
     std::weak_ptr<eng::Screen> weak = shared_from_this();
     thunder_ = game.timers().every(8000, 0, [weak] {
-        if (auto self = weak.lock()) static_cast<Jscene1&>(*self).getThunder();
+        if (auto self = weak.lock()) static_cast<Jscene1&>(*self).flash_->getThunder();
     });
     game.thunderTimer = thunder_;
 }
 
-void Jscene1::saveData() {
-    auto box = game.boxes.open("gameProcess");
-    box.store("played", "yes");
-    box.store("scene", "jscene1");
-    box.store("status", "none");
-    box.save();
-    game.gotoScene = "jscene1";
-}
-
-void Jscene1::getThunder() {
-    for (auto& flash : flashes_) flash->visible = false;
-    int k = game.random().between(1, 3);
-    auto& flash = flashes_[k - 1];
-    flash->visible = true;
-    if (k == 1) {
-        flash->x = eng::kContentWidth / 2 + 200;
-        flash->y = eng::kContentHeight / 2 - 130;
-    } else {
-        flash->x = eng::kContentWidth / 2 - 10;
-        flash->y = eng::kContentHeight / 2;
-    }
-    flash->alpha = 0.3f;
-    auto self = std::static_pointer_cast<Jscene1>(shared_from_this());
-    game.tweens().to(flash, {{eng::Prop::Alpha, 1}},
-                     {.time = 400, .iterations = 5, .onComplete = [self] { self->finishLight(); }});
-    game.audio.playThunder();
-}
-
-void Jscene1::finishLight() {
-    for (auto& flash : flashes_) flash->alpha = 0;
+// The house front stores the word in its own spelling and leaves the global status alone.
+SceneStatus Jscene1::resumeStatus() {
+    return SceneStatus::NoneLowercase;
 }
 
 void Jscene1::cancelThunder() {

@@ -1,7 +1,7 @@
 #pragma once
-#include <array>
-#include <memory>
+#include <optional>
 
+#include "core/thunder_flash.h"
 #include "scenes/scene_template.h"
 
 namespace game {
@@ -17,16 +17,14 @@ private:
     bool hideRow(const std::vector<StageRow>& rows, size_t position) const override;
     void onRowLoaded(StageObject& object) override;
     void drawOverRows() override;
-    void saveData() override;
+    SceneStatus resumeStatus() override;
     bool onLook(StageObject& target) override;
     bool changeTheScene(StageObject& hotspot) override;
     void onLeave() override;
 
-    void getThunder();
-    void finishLight();
     void cancelThunder();
 
-    std::array<std::shared_ptr<eng::Image>, 3> flashes_;
+    std::optional<ThunderFlash> flash_;
     eng::TimerId thunder_ = 0;
 };
 

@@ -5,7 +5,6 @@
 #include "engine/display_factory.h"
 #include "engine/easing.h"
 #include "engine/engine.h"
-#include "engine/settings_box.h"
 #include "engine/tweens.h"
 
 namespace game {
@@ -40,7 +39,7 @@ StageObject* Jscene2::doorRow() const {
 
 void Jscene2::drawOverRows() {
     // No door left means it was opened, whatever the global says.
-    if (items().empty()) game.status = "Finish";
+    if (items().empty()) game.status = SceneStatus::Finish;
     addImage("images/story/journey1/scene2/scene2.png", eng::kContentWidth / 2 - 18, eng::kContentHeight / 2);
 }
 
@@ -48,17 +47,13 @@ void Jscene2::drawOverlaysAbove() {
     codeBox_ = addImage("images/objects/scene2/codebox.png", 230, 240);
 }
 
-void Jscene2::saveData() {
-    auto box = game.boxes.open("gameProcess");
-    box.store("played", "yes");
-    box.store("scene", "jscene2");
-    box.store("status", game.status);
-    box.save();
-    game.gotoScene = "jscene2";
+// The door keeps what the global status says: "Finish" once it is open.
+SceneStatus Jscene2::resumeStatus() {
+    return game.status;
 }
 
 void Jscene2::buildPuzzle() {
-    if (game.status == "Finish") {
+    if (game.status == SceneStatus::Finish) {
         showFinished();
         return;
     }
@@ -140,7 +135,7 @@ void Jscene2::rightCode() {
     entry_.clear();
     solved_ = true;
     display_->color = kRight;
-    game.status = "Finish";
+    game.status = SceneStatus::Finish;
     saveData();
     game.store->dynamicscene1();
     deleteRow("scene1", "Door Close");

@@ -22,7 +22,7 @@ private:
     void drawOverRows() override;
     void drawOverlaysAbove() override;
     void buildPuzzle() override;
-    void saveData() override;
+    SceneStatus resumeStatus() override;
     bool myTapListener(StageObject& target) override;
 
     void openCodePanel();

@@ -31,7 +31,7 @@ struct ScenePicture {
     PictureLayer layer = PictureLayer::BeneathRows;
     std::string leadsTo;        // a way out: tapping the picture leads to this module
     std::string leadingSound;   // and plays this
-    std::string untilTakenBox;  // with untilTakenKey: the box that says "Yes" once the item is taken
+    std::string untilTakenBox;  // with untilTakenKey: the box that says "No" while the item is there
     std::string untilTakenKey;
     std::string reveals;  // a row waiting hidden under it, brought to the front with it
 };

@@ -53,7 +53,7 @@ void SceneTemplate::build() {
     if (setup_.kind == SceneKind::Room)
         roomEntry();
     else if (setup_.setsStatusNone)
-        game.status = "None";
+        game.status = SceneStatus::None;
     if (!setup_.parent.empty()) {
         backBtnImg = game.display().button(
             view(), {.normal = kBackImage, .pressed = kBackPressed, .onRelease = [this] { backBtnFunc(); }},
@@ -87,7 +87,7 @@ void SceneTemplate::drawPictures(PictureLayer layer) {
 bool SceneTemplate::shows(const ScenePicture& picture) const {
     if (!picture.statusKey.empty() && statusOf(picture.statusKey) != picture.word) return false;
     return picture.untilTakenBox.empty() ||
-           !isYes(readBox(game.boxes, picture.untilTakenBox, picture.untilTakenKey));
+           isNo(readBox(game.boxes, picture.untilTakenBox, picture.untilTakenKey));
 }
 
 void SceneTemplate::loadStage() {
@@ -129,13 +129,16 @@ void SceneTemplate::roomEntry() {
 }
 
 void SceneTemplate::saveData() {
-    game.status = "None";
-    auto box = game.boxes.open("gameProcess");
-    box.store("played", "yes");
-    box.store("scene", setup_.module);
-    box.store("status", game.status);
-    box.save();
+    writeBox(game.boxes, "gameProcess",
+             {{"played", std::string(playedWord(true))},
+              {"scene", setup_.module},
+              {"status", std::string(wordOf(resumeStatus()))}});
     game.gotoScene = setup_.module;
+}
+
+SceneStatus SceneTemplate::resumeStatus() {
+    game.status = SceneStatus::None;
+    return game.status;
 }
 
 void SceneTemplate::addGuard() {
@@ -246,9 +249,9 @@ bool SceneTemplate::leaveTo(const std::string& module, eng::Effect effect) {
 
 void SceneTemplate::backBtnFunc() {
     closeInventory();
+    // The step is heard only when the scene is really left.
     auto leave = [this] {
-        sound(setup_.backSound, setup_.backVolume);
-        removeGroup();
+        if (removeGroup()) sound(setup_.backSound, setup_.backVolume);
     };
     if (setup_.backDelayMs > 0)
         laterWhileHere(setup_.backDelayMs, leave);
@@ -256,9 +259,9 @@ void SceneTemplate::backBtnFunc() {
         leave();
 }
 
-void SceneTemplate::removeGroup() {
+bool SceneTemplate::removeGroup() {
     if (!setup_.keepsInfoPanelOnBack) withHud(game, [](Hud& hud) { hud.closeItemTopPanel(); });
-    leaveTo(setup_.parent);
+    return leaveTo(setup_.parent);
 }
 
 bool SceneTemplate::stillHere() const {

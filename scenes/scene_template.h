@@ -56,6 +56,8 @@ protected:
     virtual std::optional<std::string> moduleForToken(const std::string& token) const;
     // Room entry: the resume point in the box "gameProcess" and the global gotoScene.
     virtual void saveData();
+    // The word stored with the resume point: a room sets the global status to None and stores it.
+    virtual SceneStatus resumeStatus();
 
     // ---- Tools for scenes.
     Game& game;
@@ -83,9 +85,10 @@ protected:
 
     // Leaves for another module: tears the scene down only when the scene manager took the change.
     bool leaveTo(const std::string& module, eng::Effect effect = eng::Effect::CrossFade);
-    // The back button's road: closes the bar, plays the back sound, leaves for the parent.
+    // The back button's road: closes the bar, leaves for the parent and plays the back sound.
     void backBtnFunc();
-    void removeGroup();
+    // Leaves for the parent; true when the scene manager took the change.
+    bool removeGroup();
 
     // A delayed step that still runs once the player has left (texts, sounds, saved progress).
     void later(int ms, std::function<void()> step);

@@ -20,7 +20,7 @@ EndingScreen::EndingScreen(Game& game) : game_(game) {
 // The reset runs on entry, so leaving the app from here on keeps it.
 void EndingScreen::resetData() {
     if (game_.store) game_.store->resetAllProgress();
-    game_.gamePlayed = "no";
+    game_.gamePlayed = false;
 }
 
 void EndingScreen::callcredits() {

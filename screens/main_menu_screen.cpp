@@ -8,7 +8,6 @@
 #include "engine/display_factory.h"
 #include "engine/easing.h"
 #include "engine/engine.h"
-#include "engine/random.h"
 #include "engine/tweens.h"
 #include "languages/language_pack.h"
 #include "languages/language_record.h"
@@ -50,22 +49,17 @@ void oneSizeForAll(const std::vector<std::shared_ptr<eng::Text>>& captions) {
 }  // namespace
 
 MainMenuScreen::MainMenuScreen(Game& game) : game_(game), engine_(game.engine) {
-    game_.gamePlayed.clear();
+    game_.gamePlayed = false;
     game_.gotoScene.clear();
-    game_.status.clear();
+    game_.status = SceneStatus::None;
     game_.message = InfoPanelMode::Normal;
     game_.myending = false;
     getData();
     game_.audio.stopExtraSound();
 
     namedImage(game_, view(), "images/mainmenu/bg.jpg", kW / 2 - 18, kHv / 2 - 20);
-    const char* const bolts[] = {"images/mainmenu/thunder1.png", "images/mainmenu/thunder2.png",
-                                 "images/mainmenu/thunder3.png"};
-    for (size_t i = 0; i < lightning_.size(); ++i) {
-        lightning_[i] = namedImage(game_, view(), bolts[i], 0, 0);
-        lightning_[i]->visible = false;
-    }
-    flashTimer_ = game_.timers().every(kFlashEveryMs, 0, life_.guard([this] { getThunder(); }));
+    flash_.emplace(game_, view());
+    flashTimer_ = game_.timers().every(kFlashEveryMs, 0, life_.guard([this] { flash_->getThunder(); }));
 
     game_.rain.create(view());
     game_.audio.playRainfall();
@@ -83,16 +77,18 @@ void MainMenuScreen::onLeave() {
 }
 
 void MainMenuScreen::getData() {
-    game_.gamePlayed = readBox(game_.boxes, "gameProcess", "played");
-    game_.status = readBox(game_.boxes, "gameProcess", "status");
-    game_.gotoScene =
-        resumeScreen(game_, readBox(game_.boxes, "gameProcess", "scene"), game_.gamePlayed == "yes");
+    game_.gamePlayed = playedFromWord(readBox(game_.boxes, "gameProcess", "played"));
+    game_.status = sceneStatusFromWord(readBox(game_.boxes, "gameProcess", "status"));
+    game_.gotoScene = resumeScreen(game_, readBox(game_.boxes, "gameProcess", "scene"), game_.gamePlayed);
 }
 
 void MainMenuScreen::saveData() {
-    if (game_.gamePlayed != "no") return;
-    writeBox(game_.boxes, "gameProcess", {{"played", "yes"}, {"scene", "story"}, {"status", "none"}});
-    game_.gamePlayed = "yes";
+    if (game_.gamePlayed) return;
+    writeBox(game_.boxes, "gameProcess",
+             {{"played", std::string(playedWord(true))},
+              {"scene", "story"},
+              {"status", std::string(wordOf(SceneStatus::NoneLowercase))}});
+    game_.gamePlayed = true;
     game_.gotoScene = "story";
 }
 
@@ -101,7 +97,7 @@ void MainMenuScreen::getButton() {
     auto add = [&](const char* image, const char* key, float y, void (MainMenuScreen::*onRelease)()) {
         if (auto caption = addMenuButton(image, key, y, onRelease)) captions.push_back(caption);
     };
-    if (game_.gamePlayed == "no")
+    if (!game_.gamePlayed)
         add("images/buttons/btnstart.png", "Start", kH / 2 + 55, &MainMenuScreen::startOrContinue);
     else
         add("images/buttons/btncontinue.png", "Continue", kH / 2 + 55, &MainMenuScreen::startOrContinue);
@@ -145,36 +141,12 @@ void MainMenuScreen::addOutsidePage(const std::string& image, float x, std::stri
     growIn(game_, button);
 }
 
-void MainMenuScreen::getThunder() {
-    for (auto& bolt : lightning_) bolt->visible = false;
-    int pick = game_.random().between(1, 3);
-    auto& bolt = lightning_[size_t(pick - 1)];
-    if (pick == 1) {
-        bolt->x = kW / 2 + 200;
-        bolt->y = kHv / 2 - 130;
-    } else {
-        bolt->x = kW / 2 - 10;
-        bolt->y = kHv / 2;
-    }
-    bolt->visible = true;
-    bolt->alpha = 0.3f;
-    game_.tweens().to(bolt, {{eng::Prop::Alpha, 1}},
-                      {.time = kFlashStepMs, .iterations = kFlashSteps, .onComplete = life_.guard([this] {
-                           finishLight();
-                       })});
-    game_.audio.playThunder();
-}
-
-void MainMenuScreen::finishLight() {
-    for (auto& bolt : lightning_) bolt->alpha = 0;
-}
-
 void MainMenuScreen::stopStorm() {
     if (game_.rain.drives(view())) game_.rain.pause();
     engine_.timers.cancel(flashTimer_);
 }
 
-// A change asked while another runs would be refused; the menu then stays as it is, untouched.
+// A press while a change still runs is left alone: the menu stays as it is, untouched.
 void MainMenuScreen::startOrContinue() {
     if (engine_.scenes.changing()) return;
     if (!engine_.scenes.isRegistered(game_.gotoScene)) {

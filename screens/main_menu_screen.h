@@ -1,10 +1,11 @@
 #pragma once
-#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/thunder_flash.h"
 #include "engine/display.h"
 #include "engine/scene_manager.h"
 #include "engine/timers.h"
@@ -24,7 +25,6 @@ class Game;
 class MainMenuScreen : public eng::Screen {
 public:
     static constexpr int kFlashEveryMs = 12000;
-    static constexpr int kFlashStepMs = 400, kFlashSteps = 5;
 
     explicit MainMenuScreen(Game& game);
     ~MainMenuScreen() override;
@@ -33,8 +33,6 @@ public:
     void getData();
     void saveData();
     void getButton();
-    void getThunder();
-    void finishLight();
 
 private:
     // The button, and beside it its caption in a translation (returned, fitted to its room).
@@ -49,7 +47,7 @@ private:
 
     Game& game_;
     eng::Engine& engine_;
-    std::array<std::shared_ptr<eng::Image>, 3> lightning_;
+    std::optional<ThunderFlash> flash_;
     eng::TimerId flashTimer_ = 0;
     ScreenLife life_;
 };

@@ -124,7 +124,7 @@ bool OptionsScreen::controlResetPanel() {
 
 void OptionsScreen::resetData() {
     if (game_.store) game_.store->resetAllProgress();
-    game_.gamePlayed = "no";
+    game_.gamePlayed = false;
     showWhenFree(game_, this, "main_menu", eng::Effect::FromTop, life_.guard([this] {
         for (auto sheet : {std::shared_ptr<eng::DisplayObject>(blocker_),
                            std::shared_ptr<eng::DisplayObject>(resetting_)}) {

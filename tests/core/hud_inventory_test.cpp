@@ -478,29 +478,14 @@ TEST_F(HudTest, ANewHudReplacesAnEndedOneThatWasNeverRemoved) {
     EXPECT_FALSE(e().stage.hasGlobalTap("closeItemTopPanel"));
 }
 
-struct Refusal {
-    const char* what;
-    bool registered;
-    bool changeRunning;
-};
-
-void PrintTo(const Refusal& c, std::ostream* out) {
-    *out << c.what;
-}
-
-class HudRefusedChangeTest : public HudTest, public ::testing::WithParamInterface<Refusal> {};
-
-TEST_P(HudRefusedChangeTest, ARefusedChangeLeavesTheHudAndTheSoundAsTheyWere) {
-    const Refusal& c = GetParam();
-    if (c.registered) registerMenus();
+// Home and the memory map lead nowhere while their screens are not built: the game stays as it is,
+// HUD and sound alike.
+TEST_F(HudTest, AChangeToAScreenNotBuiltLeavesTheHudAndTheSoundAsTheyWere) {
     e().scenes.registerScreen("room", [] { return std::make_shared<eng::Screen>(); });
     startGame();
     tapChest();
     advance(500);
     g().thunderTimer = e().timers.every(8000, 0, [] {});
-    if (c.changeRunning) {
-        ASSERT_TRUE(e().scenes.show("room", eng::Effect::CrossFade));
-    }
     e().audio.clearEvents();
 
     tap(shown("home"));
@@ -512,11 +497,6 @@ TEST_P(HudRefusedChangeTest, ARefusedChangeLeavesTheHudAndTheSoundAsTheyWere) {
     EXPECT_TRUE(e().timers.active(g().thunderTimer));
     EXPECT_TRUE(barIsOpen());
 }
-
-INSTANTIATE_TEST_SUITE_P(Hud, HudRefusedChangeTest,
-                         ::testing::Values(Refusal{"screensNotBuilt", false, false},
-                                           Refusal{"changeRunning", true, true}),
-                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(HudTest, TheMemoryMapHidesTheHudAndItsReturnPutsTheBarDown) {
     registerMenus();

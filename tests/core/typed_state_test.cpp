@@ -37,7 +37,25 @@ TEST_F(StateStoreTest, TheNewestWordOfAKeyCountsAndAKeyWithoutOneHasNone) {
 TEST(TypedStateTest, WordsNoSceneWritesMatchNoProgressOfTheScenes) {
     EXPECT_EQ(game::progressFromWord(""), Progress::None);
     for (const char* word : {"Completed", "completed ", "none", "Finish"})
-        EXPECT_EQ(game::progressFromWord(word), Progress::Unknown) << word;
+        EXPECT_EQ(game::progressFromWord(word), std::nullopt) << word;
+}
+
+// The resume point's words go back to the box as they came, whichever of the two spellings of
+// "none" a writer uses; a word no writer stores counts as no open door and as a game in progress.
+TEST(TypedStateTest, TheResumePointsWordsReadBackAndAnyOtherWordTakesTheOtherwiseBranch) {
+    using game::SceneStatus;
+    for (SceneStatus status : {SceneStatus::None, SceneStatus::NoneLowercase, SceneStatus::Finish})
+        EXPECT_EQ(game::sceneStatusFromWord(game::wordOf(status)), status) << game::wordOf(status);
+    EXPECT_EQ(game::wordOf(SceneStatus::None), "None");
+    EXPECT_EQ(game::wordOf(SceneStatus::NoneLowercase), "none");
+    EXPECT_EQ(game::wordOf(SceneStatus::Finish), "Finish");
+    for (const char* word : {"", "finish", "Finished"})
+        EXPECT_EQ(game::sceneStatusFromWord(word), SceneStatus::None) << word;
+
+    EXPECT_EQ(game::playedWord(true), "yes");
+    EXPECT_EQ(game::playedWord(false), "no");
+    EXPECT_FALSE(game::playedFromWord("no"));
+    for (const char* word : {"yes", "No", ""}) EXPECT_TRUE(game::playedFromWord(word)) << word;
 }
 
 TEST(TypedStateTest, AStageRowReadsItsFlagsPlaceAndHotspotFromTheStoredTexts) {

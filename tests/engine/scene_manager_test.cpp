@@ -65,14 +65,52 @@ TEST_F(SceneManagerTest, EachEffectHoldsTheChangeForItsLengthThenRemovesTheOldSc
     }
 }
 
-TEST_F(SceneManagerTest, ChangeDuringAChangeIsRefusedAndUnknownNamesToo) {
+// A change asked halfway through another is not lost: the running effect stops where it would
+// end, the visit before it goes, and the new change runs its own course.
+TEST_F(SceneManagerTest, AChangeDuringAChangeCutsTheRunningOneShort) {
+    const eng::Effect effects[] = {eng::Effect::CrossFade, eng::Effect::FromBottom, eng::Effect::FromLeft,
+                                   eng::Effect::None};
+    for (eng::Effect effect : effects) {
+        SCOPED_TRACE(int(effect));
+        ASSERT_TRUE(e().scenes.show("a", eng::Effect::None));
+        e().advance(100);
+        auto first = e().scenes.current();
+        ASSERT_TRUE(e().scenes.show("b", effect));
+        auto second = e().scenes.current();
+        e().advance(25);
+        ASSERT_TRUE(e().scenes.changing());
+        int leftBefore = visits["a"].left;
+        ASSERT_TRUE(e().scenes.show("a", eng::Effect::CrossFade));
+        EXPECT_FALSE(first->visiting());
+        EXPECT_TRUE(first->view().removed());
+        EXPECT_EQ(visits["a"].left, leftBefore + 1);
+        auto& landed = second->view();
+        EXPECT_TRUE(landed.visible);
+        EXPECT_FLOAT_EQ(landed.x, 0);
+        EXPECT_FLOAT_EQ(landed.y, 0);
+        EXPECT_FLOAT_EQ(landed.alpha, 1) << "the landed screen fades out from full";
+        EXPECT_TRUE(second->visiting());
+        e().advance(310);
+        EXPECT_FALSE(e().scenes.changing());
+        EXPECT_FALSE(second->visiting());
+        EXPECT_EQ(e().scenes.currentName(), "a");
+        EXPECT_FLOAT_EQ(e().scenes.current()->view().alpha, 1);
+    }
+}
+
+TEST_F(SceneManagerTest, UnknownNamesAndChangesAskedWhileAScreenIsBuiltAreRefused) {
+    bool innerTaken = true;
+    e().scenes.registerScreen("eager", [this, &innerTaken] {
+        innerTaken = e().scenes.show("a", eng::Effect::None);
+        return std::make_shared<CountingScreen>(visits["eager"]);
+    });
     ASSERT_TRUE(e().scenes.show("a", eng::Effect::CrossFade));
-    EXPECT_FALSE(e().scenes.show("b", eng::Effect::CrossFade));
-    EXPECT_EQ(visits["b"].built, 0);
-    e().advance(400);
     EXPECT_FALSE(e().scenes.show("nowhere", eng::Effect::CrossFade));
-    EXPECT_EQ(e().scenes.currentName(), "a");
-    EXPECT_TRUE(e().scenes.show("b", eng::Effect::CrossFade));
+    EXPECT_TRUE(e().scenes.changing()) << "a refused name leaves the running change alone";
+    EXPECT_TRUE(e().scenes.show("eager", eng::Effect::CrossFade));
+    EXPECT_FALSE(innerTaken);
+    EXPECT_EQ(e().scenes.currentName(), "eager");
+    EXPECT_EQ(visits["a"].built, 1);
 }
 
 TEST_F(SceneManagerTest, AScreenMayChangeToItselfWithAFreshVisit) {

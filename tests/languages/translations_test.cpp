@@ -68,7 +68,7 @@ TEST(Translations, GiveTheSetCaptionsPuzzleCaptionAndProgressText) {
 // lines are one text, so a wrong guess hears it half of the time.
 TEST(Translations, SayTryAgainTwiceWhereTheLanguageHasOneWordingForBoth) {
     LanguageRegistry registry;
-    for (const char* id : {"french", "denmark", "german", "italy"}) {
+    for (const char* id : {"chinese", "denmark", "french", "german", "italy", "thai"}) {
         const std::vector<std::string>& wrongGuess = registry.pack(id).data().errorMessagesForOneWord;
         ASSERT_EQ(wrongGuess.size(), 4u) << id;
         EXPECT_EQ(wrongGuess[0], wrongGuess[3]) << id;

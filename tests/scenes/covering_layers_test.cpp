@@ -9,10 +9,12 @@
 
 // Whatever lies over the scene (the open diary, the open bar with its name label, the clue
 // capture) takes a finger that lands on it whole: the button, hotspot, back arrow or lock key
-// beneath neither reacts nor writes anything.
+// beneath neither reacts nor writes anything. Once a layer starts to leave (the diary's closing
+// fade, the capture's book and tag fading out) the finger reaches the scene again.
 class CoveringLayersTest : public SceneHarness {
 protected:
-    enum class Layer { Diary, Bar, BarWithName, Capture };
+    enum class Layer { Diary, Bar, BarWithName, Capture, DiaryClosing, CaptureFading };
+    static bool leaving(Layer layer) { return layer == Layer::DiaryClosing || layer == Layer::CaptureFading; }
 
     struct Case {
         Layer layer;
@@ -76,6 +78,16 @@ protected:
                 g().hud->captureScene();
                 advance(200);
                 return e().stage.find("book", false);
+            case Layer::DiaryClosing:
+                g().hud->openBook();
+                advance(1100);
+                tapAt(778, 28);  // the book's close button
+                advance(100);
+                return e().stage.find("adventureDiary", false);
+            case Layer::CaptureFading:
+                g().hud->captureScene();
+                advance(3100);
+                return e().stage.find("book", false);
         }
         return nullptr;
     }
@@ -106,6 +118,8 @@ protected:
         ASSERT_TRUE(layer && eng::hitTestable(*layer));
         auto points = c.points.empty() ? pointsUnder(*layer, *object) : c.points;
         ASSERT_FALSE(points.empty()) << "the layer lies over no part of " << c.object;
+        // What answers the first finger may well lead away: one is enough.
+        if (leaving(c.layer)) points.resize(1);
         Trace before = trace();
         for (auto p : points) {
             ASSERT_TRUE(eng::drawnAt(*layer, p.x, p.y)) << p.x << "," << p.y;
@@ -114,6 +128,17 @@ protected:
         }
         advance(900);
         Trace after = trace();
+        if (leaving(c.layer)) {
+            EXPECT_GT(after.sounds, before.sounds) << c.object << " did not answer";
+        } else {
+            expectUnchanged(before, after);
+        }
+        g().hud->hideBook();
+        g().hud->closeInventory();
+        advance(5000);
+    }
+
+    void expectUnchanged(const Trace& before, const Trace& after) {
         EXPECT_EQ(after.screen, before.screen);
         EXPECT_EQ(after.sounds, before.sounds);
         EXPECT_EQ(after.objects, before.objects);
@@ -121,9 +146,6 @@ protected:
         EXPECT_EQ(after.activeSlot, before.activeSlot);
         EXPECT_EQ(after.vibrations, before.vibrations);
         EXPECT_TRUE(after.files == before.files) << "something was written";
-        g().hud->hideBook();
-        g().hud->closeInventory();
-        advance(5000);
     }
 };
 
@@ -150,6 +172,10 @@ TEST_F(CoveringLayersTest, NothingBeneathALayerAnswersOrWrites) {
         // The book of the clue capture over the keypad.
         {Layer::Capture, "jscene2", nullptr, keypad, "btn8", {}},
         {Layer::Capture, "jscene2", nullptr, keypad, "btn10", {}},
+        // The house front's door answers through a book that is closing, and through the
+        // capture's book and tag while they fade.
+        {Layer::DiaryClosing, "jscene1", nullptr, nullptr, "Door Close", {}},
+        {Layer::CaptureFading, "jscene1", nullptr, nullptr, "Door Close", {}},
     };
     int n = 0;
     for (const Case& c : cases) check(c, "case " + std::to_string(++n) + ": " + c.scene + " / " + c.object);

@@ -2,6 +2,8 @@
 
 namespace {
 
+using game::HallClock;
+
 constexpr std::string_view kHall = "langHallScene";
 const eng::Point kLeftClock{258, 239};
 const eng::Point kRightClock{566, 239};
@@ -42,17 +44,20 @@ TEST_F(HallTest, EveryHotspotLeadsToItsModuleAndTheClocksNameThemselves) {
     struct Case {
         eng::Point at;
         std::string module;
-        std::string clock;
+        HallClock clock;
     };
     const Case cases[] = {
-        {{180, 234}, "leftcorridorscene", ""}, {{640, 234}, "rightcorridorscene", ""},
-        {{415, 280}, "tablescene", ""},        {{420, 200}, "paintingscene", ""},
-        {{740, 280}, "cabinscene", ""},        {kLeftClock, "clockscene", "Left"},
-        {kRightClock, "clockscene", "Right"},
+        {{180, 234}, "leftcorridorscene", HallClock::None},
+        {{640, 234}, "rightcorridorscene", HallClock::None},
+        {{415, 280}, "tablescene", HallClock::None},
+        {{420, 200}, "paintingscene", HallClock::None},
+        {{740, 280}, "cabinscene", HallClock::None},
+        {kLeftClock, "clockscene", HallClock::Left},
+        {kRightClock, "clockscene", HallClock::Right},
     };
     for (const Case& c : cases) {
         enter("hallscene");
-        EXPECT_EQ(g().whichClock, "");
+        EXPECT_EQ(g().whichClock, HallClock::None);
         tapAt(c.at.x, c.at.y);
         advance(400);
         EXPECT_EQ(screenName(), c.module);
@@ -66,13 +71,16 @@ TEST_F(HallTest, EveryHotspotLeadsToItsModuleAndTheClocksNameThemselves) {
 
 TEST_F(HallTest, EachClockViewShowsItsClockAndItsStairLeadsToItsOwnSide) {
     struct Case {
-        std::string which, background, clock, stair, corridor;
+        HallClock which;
+        std::string background, clock, stair, corridor;
     };
     const Case cases[] = {
-        {"Left", "images/story/journey1/hall/clockleft.jpg", "Left Clock", "Left Stair", "leftcorridorscene"},
-        {"Right", "images/story/journey1/hall/clockright.jpg", "Right Clock", "Right Stair",
+        {HallClock::Left, "images/story/journey1/hall/clockleft.jpg", "Left Clock", "Left Stair",
+         "leftcorridorscene"},
+        {HallClock::Right, "images/story/journey1/hall/clockright.jpg", "Right Clock", "Right Stair",
          "rightcorridorscene"},
-        {"", "images/story/journey1/hall/clockleft.jpg", "Left Clock", "Left Stair", "leftcorridorscene"},
+        {HallClock::None, "images/story/journey1/hall/clockleft.jpg", "Left Clock", "Left Stair",
+         "leftcorridorscene"},
     };
     for (const Case& c : cases) {
         g().whichClock = c.which;
@@ -83,7 +91,7 @@ TEST_F(HallTest, EachClockViewShowsItsClockAndItsStairLeadsToItsOwnSide) {
         EXPECT_EQ(background->path(), c.background);
         EXPECT_TRUE(shown(c.clock));
         go(c.stair);
-        EXPECT_EQ(screenName(), c.corridor) << c.which;
+        EXPECT_EQ(screenName(), c.corridor) << c.clock;
     }
 }
 
@@ -147,12 +155,13 @@ TEST_F(HallTest, PaintingIsOnlyToLookAt) {
     EXPECT_EQ(screenName(), "hallscene");
 }
 
-class HallClockClueTest : public HallTest, public ::testing::WithParamInterface<std::string> {};
+class HallClockClueTest : public HallTest, public ::testing::WithParamInterface<HallClock> {};
 
 TEST_P(HallClockClueTest, EitherClockGivesTheClueOnceAndTakesBothHallClocksAway) {
     g().whichClock = GetParam();
-    const std::string clock = GetParam() == "Right" ? "Right Clock" : "Left Clock";
-    const std::string stair = GetParam() == "Right" ? "Right Stair" : "Left Stair";
+    const bool right = GetParam() == HallClock::Right;
+    const std::string clock = right ? "Right Clock" : "Left Clock";
+    const std::string stair = right ? "Right Stair" : "Left Stair";
     enter("clockscene");
     tap(clock);
     EXPECT_EQ(diaryRows("Clock Color"), 1);
@@ -165,17 +174,17 @@ TEST_P(HallClockClueTest, EitherClockGivesTheClueOnceAndTakesBothHallClocksAway)
     EXPECT_TRUE(shown("downarrow"));
     // The stair of this visit still leads on although its row is gone.
     go(stair);
-    EXPECT_EQ(screenName(), GetParam() == "Right" ? "rightcorridorscene" : "leftcorridorscene");
+    EXPECT_EQ(screenName(), right ? "rightcorridorscene" : "leftcorridorscene");
     enter("hallscene");
     EXPECT_FALSE(inScene("Stand Clock"));
     EXPECT_TRUE(shown("Table"));
 }
 
-INSTANTIATE_TEST_SUITE_P(HallClocks, HallClockClueTest, ::testing::Values("Left", "Right"));
+INSTANTIATE_TEST_SUITE_P(HallClocks, HallClockClueTest, ::testing::Values(HallClock::Left, HallClock::Right));
 
 TEST_F(HallTest, ClockFaceWithAnItemSelectedGivesNoClue) {
     give("Roses", "images/objects/welljungle/roses.png");
-    g().whichClock = "Right";
+    g().whichClock = HallClock::Right;
     enter("clockscene");
     select("Roses");
     tap("Right Clock");

@@ -72,7 +72,7 @@ TEST_F(HouseFrontTest, KeypadCodesWithAndWithoutTheClue) {
         EXPECT_EQ(display->text(), c.digits);
         EXPECT_EQ(display->color, c.colour) << c.digits;
         EXPECT_EQ(hasRow("scene2", "Locked Door"), !c.opens);
-        EXPECT_EQ(g().status == "Finish", c.opens);
+        EXPECT_EQ(g().status == game::SceneStatus::Finish, c.opens);
         EXPECT_EQ(e().fakeDevice().vibrations, vibrations + (c.clue && !c.opens ? 1 : 0));
         if (c.opens) {
             EXPECT_TRUE(hasRow("scene1", "Door Open"));
@@ -93,7 +93,7 @@ TEST_F(HouseFrontTest, KeypadCodesWithAndWithoutTheClue) {
 TEST_F(HouseFrontTest, ContinueAfterTheDoorWasOpenedShowsTheFinishedState) {
     g().store->deleteStageRecord("scene2", "Locked Door");
     enter("jscene2");
-    EXPECT_EQ(g().status, "Finish");
+    EXPECT_EQ(g().status, game::SceneStatus::Finish);
     EXPECT_EQ(g().boxes.read("gameProcess", "status"), "Finish");
     EXPECT_TRUE(shown("scenebg2"));
     EXPECT_TRUE(shown("codebox"));

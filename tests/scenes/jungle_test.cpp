@@ -19,7 +19,7 @@ TEST_F(JungleTest, BackyardIsTheResumePointAndEveryHotspotLeadsOnEvenWithAnItemS
         enter("backyardscene");
         EXPECT_EQ(g().boxes.read("gameProcess", "scene"), "backyardscene");
         EXPECT_EQ(g().gotoScene, "backyardscene");
-        EXPECT_EQ(g().status, "None");
+        EXPECT_EQ(g().status, game::SceneStatus::None);
         select("Flashlight");
         int walks = plays("music/walk.mp3"), buzzes = vibrations();
         tapAt(c.x, c.y);

@@ -113,7 +113,7 @@ protected:
 
 TEST_F(PuzzleBoxTest, ClosedLidShowsTwelveTilesAtTheSeededTurnsAgainOnEveryVisit) {
     enter("puzzleboxscene");
-    EXPECT_EQ(g().status, "None");
+    EXPECT_EQ(g().status, game::SceneStatus::None);
     EXPECT_TRUE(picture("images/story/journey1/jungle/junglebox.jpg"));
     EXPECT_FALSE(inScene("Planks"));
     const auto& seeded = TileRotationRules::seededAngles();

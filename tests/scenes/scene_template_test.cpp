@@ -39,7 +39,7 @@ public:
                                           .layer = game::PictureLayer::OverRows,
                                           .untilTakenBox = "kitchenknife",
                                           .untilTakenKey = "knife"},
-                                         {.statusKey = "cabinscene",
+                                         {.statusKey = "wallboxscene",
                                           .word = game::Progress::PlankOpen,
                                           .image = kAbove,
                                           .x = 428,
@@ -84,14 +84,14 @@ TEST_F(SceneTemplateTest, StatusPicturesShowForTheirWordAtTheirLayerAndTheWayOut
     EXPECT_FALSE(picture(kAbove));
 
     g().store->createStatus("tableboxscene", "completed");
-    g().store->createStatus("cabinscene", "completed");  // not the word its picture waits for
+    g().store->createStatus("wallboxscene", "completedR");  // not the word its picture waits for
     static_cast<PictureStage&>(*e().scenes.current()).takeKnife();
     enter("picturestage");
     EXPECT_TRUE(picture(kBeneath));
     EXPECT_FALSE(picture(kOver));
     EXPECT_FALSE(picture(kAbove));
 
-    g().store->createStatus("cabinscene", "PlankOpen");
+    g().store->createStatus("wallboxscene", "PlankOpen");
     game::writeBox(g().boxes, "kitchenknife", {{"knife", "No"}});
     enter("picturestage");
     auto firstRow = e().stage.find("Door Close", false);
@@ -195,4 +195,35 @@ TEST_F(SceneTemplateTest, ClueCaptureHidesTheBackButtonAndBlocksTapsFor3000Ms) {
     EXPECT_TRUE(shown("downarrow"));
     tap("Motor Boat Key");
     EXPECT_TRUE(hasItem("Motor Boat Key"));
+}
+
+// A player who taps back, or home, while the room still fades in leaves as at any other time, and
+// hears a step only for a change that happens.
+TEST_F(SceneTemplateTest, BackAndHomeTappedWhileTheSceneFadesInAreCarriedOut) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> taps;  // one every 100 ms, the first 100 ms after the change
+        const char* endsIn;
+        int footsteps, walks;
+    };
+    const Case cases[] = {
+        {"back from a close-up into its room", {"downarrow"}, "hallscene", 1, 0},
+        {"back twice to leave two rooms", {"downarrow", "downarrow"}, "jscene1", 1, 1},
+        {"home (last: it ends the HUD)", {"home"}, "main_menu", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enter("hallscene");
+        e().audio.clearEvents();
+        ASSERT_TRUE(g().changeScreen("clockscene"));
+        for (const char* name : c.taps) {
+            advance(100);
+            ASSERT_TRUE(e().scenes.changing()) << name << " must come during the fade";
+            tap(name);
+        }
+        advance(1000);
+        EXPECT_EQ(screenName(), c.endsIn);
+        EXPECT_EQ(plays("music/footstep.mp3"), c.footsteps);
+        EXPECT_EQ(plays("music/walk.mp3"), c.walks);
+    }
 }

@@ -135,7 +135,7 @@ TEST_F(StoneCaveTest, BackButtonLeavesTheTextOpen) {
 TEST_F(StoneCaveTest, RoomEntryRecordsTheCave) {
     enter("stonecavescene");
     EXPECT_EQ(g().boxes.read("gameProcess", "scene"), "stonecavescene");
-    EXPECT_EQ(g().status, "None");
+    EXPECT_EQ(g().status, game::SceneStatus::None);
     EXPECT_FALSE(g().store->selectMemoryMapOnScene("stonecavescene").empty());
 }
 

@@ -110,7 +110,7 @@ TEST_F(EndingTest, TheEndingResetsAtOnceShowsTheClosingTextAndLeadsToTheCredits)
     show("ending");
     EXPECT_EQ(game().message, game::InfoPanelMode::Normal);
     EXPECT_EQ(box("gameProcess", "played"), "no");
-    EXPECT_EQ(game().gamePlayed, "no");
+    EXPECT_FALSE(game().gamePlayed);
     EXPECT_TRUE(store().selectMemoryMap().empty());
     const auto inventory = store().selectRecord();
     ASSERT_EQ(inventory.size(), 1u);

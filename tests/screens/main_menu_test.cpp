@@ -32,7 +32,7 @@ protected:
 TEST_F(MainMenuTest, AFirstRunOffersStartWhichRecordsANewGameAndLeadsToTheStory) {
     EXPECT_TRUE(find("btnstart"));
     EXPECT_FALSE(find("btncontinue"));
-    EXPECT_EQ(game().gamePlayed, "no");
+    EXPECT_FALSE(game().gamePlayed);
     EXPECT_EQ(rainDrops(), 60);
     EXPECT_TRUE(game().rain.falling());
 
@@ -40,7 +40,7 @@ TEST_F(MainMenuTest, AFirstRunOffersStartWhichRecordsANewGameAndLeadsToTheStory)
     EXPECT_EQ(box("gameProcess", "played"), "yes");
     EXPECT_EQ(box("gameProcess", "scene"), "story");
     EXPECT_EQ(box("gameProcess", "status"), "none");
-    EXPECT_EQ(game().gamePlayed, "yes");
+    EXPECT_TRUE(game().gamePlayed);
     EXPECT_TRUE(game().hud) << "Start builds the HUD for the game";
     EXPECT_FALSE(game().rain.falling());
 
@@ -184,7 +184,7 @@ TEST_F(MainMenuTest, OutsidePagesOpenTheFixedAddressesAndTheMenuStays) {
     EXPECT_EQ(plays(AudioChannels::kClick), 3) << "with the sound off the click is silent";
 }
 
-// A press while another change runs would be refused: nothing of the menu may be torn down for it.
+// A press while another change runs is left alone: nothing of the menu may be torn down for it.
 TEST_F(MainMenuTest, StartDuringAChangeInProgressChangesNothing) {
     ASSERT_TRUE(game().changeScreen("main_menu", eng::Effect::FromTop));
     advance(500);

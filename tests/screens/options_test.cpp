@@ -127,7 +127,7 @@ TEST_F(ResetTest, AnsweredYesResetsBehindAnOverlayThatBlocksEveryPress) {
     advance(1);
     EXPECT_EQ(box("gameProcess", "played"), "no");
     EXPECT_EQ(box("gameProcess", "scene"), "story");
-    EXPECT_EQ(game().gamePlayed, "no");
+    EXPECT_FALSE(game().gamePlayed);
     EXPECT_TRUE(store().selectMemoryMap().empty());
     const auto inventory = store().selectRecord();
     ASSERT_EQ(inventory.size(), 1u);
