@@ -15,12 +15,15 @@ StateStore::StateStore(std::filesystem::path documentsDir, eng::BoxStore& boxes,
 
 StateStore::~StateStore() {
     journal.setFailureListener(nullptr);
+    journal.setLevelListener(nullptr);
     dbClose();
 }
 
 void StateStore::openDB() {
     dbClose();
     auto unopened = file.open();
+    for (const std::string& name : file.takeSetAside())
+        if (setAsideListener_) setAsideListener_(name);
     if (!world.openInMemory()) return;
     if (unopened) {
         journal.report(*unopened);

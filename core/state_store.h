@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "core/save_fault.h"
 #include "core/sqlite_db.h"
@@ -62,10 +63,20 @@ public:
 
     // Told of every step (or start-up probe) that could not be written, with its cause.
     void setFailureListener(FailureListener listener) { journal.setFailureListener(std::move(listener)); }
+    // Told when data.db and the boxes hold the whole session again after a failure.
+    void setLevelListener(std::function<void()> listener) { journal.setLevelListener(std::move(listener)); }
+    // Told, at the open, of each file set aside (a damaged one, or one that is not this game's), by
+    // the name it was kept under, before a fresh world starts beside it.
+    void setSetAsideListener(std::function<void(const std::string& name)> listener) {
+        setAsideListener_ = std::move(listener);
+    }
     // How long a write waits for another program that holds data.db.
     void setBusyTimeout(int ms) { journal.setBusyTimeout(ms); }
     // Steps of the session that data.db does not hold yet.
     size_t keptSteps() const { return journal.keptSteps(); }
+
+private:
+    std::function<void(const std::string&)> setAsideListener_;
 };
 
 }  // namespace game

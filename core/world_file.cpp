@@ -1,5 +1,12 @@
 #include "core/world_file.h"
 
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
 #include <system_error>
 
 #include "core/world_schema.h"
@@ -7,6 +14,53 @@
 #include "engine/settings_box.h"
 
 namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+// data.db and the files SQLite keeps beside it.
+constexpr std::array<const char*, 4> kCompanions = {"", "-wal", "-shm", "-journal"};
+
+fs::path withSuffix(const fs::path& file, const char* suffix) {
+    auto named = file;
+    named += suffix;
+    return named;
+}
+
+bool standsThere(const fs::path& file) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(file, ec));
+}
+
+// Something stands at the path that is no regular file: a link, a pipe, a device, a socket or a
+// folder. It is looked at without following a link, and opened (for the file SQLite reads first)
+// without waiting on a pipe; what cannot be looked at is left for SQLite to say.
+bool isOdd(const fs::path& file, bool open) {
+    struct stat link {};
+    if (::lstat(file.c_str(), &link) != 0) return false;
+    if (!S_ISREG(link.st_mode)) return true;
+    if (!open) return false;
+    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return errno == ELOOP;
+    struct stat opened {};
+    bool same = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_dev == link.st_dev &&
+                opened.st_ino == link.st_ino;
+    ::close(fd);
+    return !same;
+}
+
+// SQLite could not write: the file or its folder is read-only, or the index beside it cannot be made.
+bool cannotWrite(const SqliteDb& db) {
+    int primary = db.lastCode() & 0xff;
+    return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
+}
+
+}  // namespace
+
+SaveFailure failureOf(const SqliteDb& db, std::string_view during) {
+    SaveFault fault = saveFaultOfSqlite(db.lastCode(), db.lastErrno()).value_or(SaveFault::CannotWrite);
+    return SaveFailure{fault, std::string(during) + ": " + db.lastError()};
+}
 
 WorldFile::WorldFile(std::filesystem::path documentsDir, eng::BoxStore& boxes, eng::Log& log)
     : documentsDir_(std::move(documentsDir)),
@@ -21,6 +75,9 @@ WorldFile::WorldFile(std::filesystem::path documentsDir, eng::BoxStore& boxes, e
 
 std::optional<SaveFailure> WorldFile::open() {
     disk_.close();
+    identity_.reset();
+    rewriting_ = false;
+    setAside_.clear();
     std::error_code ec;
     std::filesystem::create_directories(documentsDir_, ec);
     if (openDisk()) return std::nullopt;
@@ -34,28 +91,52 @@ std::optional<SaveFailure> WorldFile::open() {
 }
 
 bool WorldFile::openDisk() {
+    setAsideOddFiles();
     auto result = disk_.open(file_);
-    // A folder that may be read but not written still holds the saved world: the session starts
-    // from it, and the probe says that it cannot be saved.
-    std::error_code ec;
-    if (result == SqliteDb::OpenResult::Failed && std::filesystem::exists(file_, ec) &&
-        disk_.open(file_, true) == SqliteDb::OpenResult::Opened) {
-        if (holdsOurWorld()) return true;
-        disk_.close();
-        return false;
-    }
+    if (result == SqliteDb::OpenResult::Failed && standsThere(file_)) return openSavedReadOnly();
     if (result == SqliteDb::OpenResult::NotADatabase) {
-        moveAside("damaged", "is not a readable database");
+        moveAsideSaying("damaged", "is not a readable database");
         result = disk_.open(file_);
     }
     if (result == SqliteDb::OpenResult::Opened && !holdsOurWorld()) {
         disk_.close();
-        moveAside("foreign", "is not a database of this game (or of a newer version of it)");
+        moveAsideSaying("foreign", "is not a database of this game (or of a newer version of it)");
         result = disk_.open(file_);
     }
     if (result != SqliteDb::OpenResult::Opened) return false;
     chooseJournal();
+    rememberIdentity();
     return true;
+}
+
+// A folder that may be read but not written still holds the saved world: the session starts from
+// it, the probe says that it cannot be saved, and every step tries to write again. A file in
+// write-ahead logging cannot even be read plainly there, as its index beside it cannot be made, so
+// it is read as a file that nothing changes.
+bool WorldFile::openSavedReadOnly() {
+    if (disk_.open(file_, SqliteDb::Access::Read) != SqliteDb::OpenResult::Opened &&
+        (!cannotWrite(disk_) ||
+         disk_.open(file_, SqliteDb::Access::ReadUnchanging) != SqliteDb::OpenResult::Opened))
+        return false;
+    if (!holdsOurWorld()) {
+        disk_.close();
+        return false;
+    }
+    rememberIdentity();
+    return true;
+}
+
+// A pipe would hang the start, a link would have the game write elsewhere, a device or a folder
+// is no database: each is a damaged file, set aside with everything beside it.
+void WorldFile::setAsideOddFiles() {
+    for (const char* suffix : kCompanions) {
+        if (!isOdd(withSuffix(file_, suffix), *suffix == '\0')) continue;
+        moveAsideSaying("damaged",
+                        *suffix == '\0'
+                            ? "is not a regular file (a link, a pipe, a device or a folder)"
+                            : "has a " + file_.filename().string() + suffix + " that is not a regular file");
+        return;
+    }
 }
 
 // The session starts from the saved world. A file that cannot be read whole is not written to
@@ -82,15 +163,74 @@ std::optional<SaveFailure> WorldFile::probe() {
 }
 
 void WorldFile::reopenForWriting() {
-    if (disk_.open(file_) == SqliteDb::OpenResult::Opened)
+    if (disk_.open(file_) == SqliteDb::OpenResult::Opened) {
         chooseJournal();
-    else
-        disk_.open(file_, true);
+        return;
+    }
+    if (disk_.open(file_, SqliteDb::Access::Read) != SqliteDb::OpenResult::Opened && cannotWrite(disk_))
+        disk_.open(file_, SqliteDb::Access::ReadUnchanging);
+}
+
+bool WorldFile::isLost() {
+    if (rewriting_) return true;
+    if (!disk_.isOpen() || !identity_) return false;
+    struct stat now {};
+    bool same = ::lstat(file_.c_str(), &now) == 0 && S_ISREG(now.st_mode) && now.st_dev == identity_->first &&
+                now.st_ino == identity_->second;
+    return !same || disk_.hasMoved();
+}
+
+// The world in memory holds every step of the session, so nothing is lost with the file. What
+// stands at the path instead is kept aside, and so are the logs a removed file left behind.
+std::optional<SaveFailure> WorldFile::rewriteFrom(SqliteDb& world) {
+    disk_.close();
+    if (!rewriting_) {
+        rewriting_ = true;
+        bool replaced = standsThere(file_);
+        std::string said = "state store: " + file_.filename().string() +
+                           (replaced ? " was replaced by another file" : " was removed") +
+                           " while the game ran";
+        bool leftovers = false;
+        for (const char* suffix : kCompanions)
+            leftovers = leftovers || standsThere(withSuffix(file_, suffix));
+        if (leftovers) {
+            std::error_code ec;
+            auto aside = moveAside(replaced ? "replaced" : "removed", ec);
+            if (!aside && replaced) {
+                rewriting_ = false;
+                return SaveFailure{SaveFault::CannotWrite,
+                                   said + ", and it could not be moved aside: " + ec.message()};
+            }
+            if (aside)
+                said +=
+                    (replaced ? "; kept what stood there as " : "; kept the files it left beside it as ") +
+                    aside->filename().string();
+        }
+        log_.print(said + "; writing the whole world from memory into a new " + file_.filename().string());
+    }
+    if (disk_.open(file_) != SqliteDb::OpenResult::Opened) return failure("a new data.db could not be made");
+    chooseJournal();
+    if (!world.copyInto(disk_)) {
+        auto said = failureOf(world, "the world could not be written into a new data.db");
+        disk_.close();
+        return said;
+    }
+    rewriting_ = false;
+    rememberIdentity();
+    log_.print("state store: the new " + file_.filename().string() + " holds the whole world");
+    return std::nullopt;
 }
 
 SaveFailure WorldFile::failure(std::string_view during) const {
-    SaveFault fault = saveFaultOfSqlite(disk_.lastCode(), disk_.lastErrno()).value_or(SaveFault::CannotWrite);
-    return SaveFailure{fault, std::string(during) + ": " + disk_.lastError()};
+    return failureOf(disk_, during);
+}
+
+void WorldFile::rememberIdentity() {
+    struct stat now {};
+    if (::lstat(file_.c_str(), &now) == 0)
+        identity_.emplace(now.st_dev, now.st_ino);
+    else
+        identity_.reset();
 }
 
 // Our file carries our schema version and no table but ours; a new file carries nothing yet. The
@@ -126,31 +266,44 @@ void WorldFile::chooseJournal() {
     disk_.exec("PRAGMA synchronous = FULL");
 }
 
-// The file is kept for a look later; the game starts a fresh world beside it.
-void WorldFile::moveAside(const std::string& kind, const std::string& reason) {
-    std::error_code ec;
+// data.db and what stands beside it get the first name "data.db.KIND-N" that none of them has; an
+// index beside a regular file is only rebuilt from it, so it goes.
+std::optional<std::filesystem::path> WorldFile::moveAside(const std::string& kind, std::error_code& ec) {
     std::filesystem::path aside;
     for (int n = 1;; ++n) {
-        aside = file_;
-        aside += "." + kind + "-" + std::to_string(n);
-        if (!std::filesystem::exists(aside, ec)) break;
+        aside = withSuffix(file_, ("." + kind + "-" + std::to_string(n)).c_str());
+        bool taken = false;
+        for (const char* suffix : kCompanions) taken = taken || standsThere(withSuffix(aside, suffix));
+        if (!taken) break;
     }
-    std::filesystem::rename(file_, aside, ec);
-    if (ec) {
+    if (standsThere(file_)) {
+        std::filesystem::rename(file_, aside, ec);
+        if (ec) return std::nullopt;
+    }
+    std::error_code besideError;
+    for (const char* suffix : kCompanions) {
+        if (*suffix == '\0') continue;
+        auto beside = withSuffix(file_, suffix);
+        if (std::string_view(suffix) == "-shm" && !isOdd(beside, false))
+            std::filesystem::remove(beside, besideError);
+        else if (standsThere(beside))
+            std::filesystem::rename(beside, withSuffix(aside, suffix), besideError);
+    }
+    return aside;
+}
+
+// The file is kept for a look later; the game starts a fresh world beside it.
+void WorldFile::moveAsideSaying(const std::string& kind, const std::string& reason) {
+    std::error_code ec;
+    auto aside = moveAside(kind, ec);
+    if (!aside) {
         log_.print("state store: " + file_.filename().string() + " " + reason + " and could not be moved (" +
                    ec.message() + ")");
         return;
     }
-    // A log or index left beside it belongs to the damaged file, not to the fresh one.
-    auto wal = file_, movedWal = aside;
-    wal += "-wal";
-    movedWal += "-wal";
-    std::filesystem::rename(wal, movedWal, ec);
-    auto shm = file_;
-    shm += "-shm";
-    std::filesystem::remove(shm, ec);
+    setAside_.push_back(aside->filename().string());
     log_.print("state store: " + file_.filename().string() + " " + reason + "; moved it to " +
-               aside.filename().string() + " and started a fresh world");
+               aside->filename().string() + " and started a fresh world");
 }
 
 }  // namespace game

@@ -242,6 +242,8 @@ const std::vector<KeyedCase> kEnglishTexts = {
      "Progress cannot be saved because another program is using the game's file."},
     {&LanguagePack::saveFailures, "saveFailures", "Damaged",
      "Progress cannot be saved because the game's file is damaged."},
+    {&LanguagePack::saveFailures, "saveFailures", "Kept Aside",
+     "The saved game could not be read and was kept aside as {file}."},
 };
 
 struct RandomCase {
@@ -379,7 +381,7 @@ TEST_F(EnglishPack, KeepsTheListSizesAndCount) {
         }
     }
     for (const testing::RandomList& list : testing::randomLists()) texts += (data.*list.texts).size();
-    EXPECT_EQ(texts, 177u);
+    EXPECT_EQ(texts, 178u);
     EXPECT_EQ(empty, 21u);
     EXPECT_EQ(pack.getOneWord(), "");
 }
