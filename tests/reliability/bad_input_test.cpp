@@ -89,7 +89,7 @@ TEST_P(BadDatabaseTest, IsMovedAsideWithOneLineAndANewGamePlays) {
     EXPECT_EQ(linesWith("moved it to data.db."), 1u) << allLines();
     // The player is told once, before the fresh world begins, under which name the old one is kept.
     EXPECT_EQ(linesWith("alert:"), 1u) << allLines();
-    ASSERT_FALSE(lines().empty());
+    ASSERT_GE(lines().size(), 2u) << allLines();
     const std::string& moved = lines().front();
     const size_t from = moved.find("moved it to ") + 12;
     const std::string aside = moved.substr(from, moved.find(" and started") - from);
