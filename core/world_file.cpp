@@ -33,8 +33,8 @@ bool standsThere(const fs::path& file) {
 }
 
 // Something stands at the path that is no regular file: a link, a pipe, a device, a socket or a
-// folder. It is looked at without following a link, and opened (for the file SQLite reads first)
-// without waiting on a pipe; what cannot be looked at is left for SQLite to say.
+// folder. It is looked at without following a link and, where SQLite reads it as a file, opened
+// without waiting on a pipe and looked at again; what cannot be looked at is left for SQLite to say.
 bool isOdd(const fs::path& file, bool open) {
     struct stat link {};
     if (::lstat(file.c_str(), &link) != 0) return false;
@@ -130,7 +130,9 @@ bool WorldFile::openSavedReadOnly() {
 // is no database: each is a damaged file, set aside with everything beside it.
 void WorldFile::setAsideOddFiles() {
     for (const char* suffix : kCompanions) {
-        if (!isOdd(withSuffix(file_, suffix), *suffix == '\0')) continue;
+        // The index is mapped into memory by SQLite alone: a descriptor of ours closed on it would
+        // drop the locks SQLite holds there.
+        if (!isOdd(withSuffix(file_, suffix), std::string_view(suffix) != "-shm")) continue;
         moveAsideSaying("damaged",
                         *suffix == '\0'
                             ? "is not a regular file (a link, a pipe, a device or a folder)"
