@@ -22,6 +22,7 @@ void SaveFailureAlert::tell(SaveFault fault) {
 }
 
 void SaveFailureAlert::tellSetAside(const std::string& name) {
+    // The pack's sentence holds {file} where the name goes.
     std::string sentence = text("Kept Aside");
     static constexpr std::string_view kName = "{file}";
     if (auto at = sentence.find(kName); at != std::string::npos) sentence.replace(at, kName.size(), name);

@@ -115,7 +115,7 @@ bool WorldFile::openDisk() {
 // it is read as a file that nothing changes.
 bool WorldFile::openSavedReadOnly() {
     if (disk_.open(file_, SqliteDb::Access::Read) != SqliteDb::OpenResult::Opened &&
-        (!cannotWrite(disk_) ||
+        (!cannotWrite(disk_) || !mayReadUnchanging() ||
          disk_.open(file_, SqliteDb::Access::ReadUnchanging) != SqliteDb::OpenResult::Opened))
         return false;
     if (!holdsOurWorld()) {
@@ -124,6 +124,18 @@ bool WorldFile::openSavedReadOnly() {
     }
     rememberIdentity();
     return true;
+}
+
+// Read as a file that nothing changes, data.db is read without its write-ahead log. A log that still
+// holds steps would be missed, and the steps of the session would later be written over another
+// world than the one played, so such a file is left alone.
+bool WorldFile::mayReadUnchanging() {
+    std::error_code ec;
+    auto log = withSuffix(file_, "-wal");
+    if (!std::filesystem::exists(log, ec) || std::filesystem::file_size(log, ec) == 0) return true;
+    log_.print("state store: " + file_.filename().string() +
+               " cannot be read here without the steps its write-ahead log still holds; leaving it as it is");
+    return false;
 }
 
 // A pipe would hang the start, a link would have the game write elsewhere, a device or a folder

@@ -57,6 +57,7 @@ public:
 private:
     bool openDisk();
     bool openSavedReadOnly();
+    bool mayReadUnchanging();
     void setAsideOddFiles();
     bool holdsOurWorld();
     bool isOurUnstampedWorld();
