@@ -27,6 +27,9 @@ public:
     using Rows = std::vector<Row>;
 
     enum class OpenResult { Opened, NotADatabase, Failed };
+    // How the file is opened: for writing (made when absent), for reading, or read as a file that
+    // nothing else changes, which needs no write at all, not even of a lock or an index beside it.
+    enum class Access { Write, Read, ReadUnchanging };
 
     // How long a statement waits for another connection that holds the file, before it fails.
     static constexpr int kBusyTimeoutMs = 3000;
@@ -38,8 +41,8 @@ public:
 
     // Opens (or creates) the file and makes sure it reads as an intact database. Unless the result is
     // Opened the connection is closed again; on NotADatabase the caller may move the file aside.
-    // With `readOnly` the file is only read, as a folder that may not be written still allows.
-    OpenResult open(const std::filesystem::path& file, bool readOnly = false);
+    // A symbolic link is never followed.
+    OpenResult open(const std::filesystem::path& file, Access access = Access::Write);
     // A database of its own in memory, gone when closed.
     bool openInMemory();
     void close();
@@ -48,6 +51,8 @@ public:
     // The file was opened for reading only (SQLite falls back to that for a file it may not write).
     bool readOnly() const;
     void setBusyTimeout(int ms);
+    // The open file was removed, or renamed, since it was opened.
+    bool hasMoved();
     void setQuiet(bool quiet) { quiet_ = quiet; }
 
     // Runs one statement; every value in `params` is bound as text, ?1 first. Yields the rows as text

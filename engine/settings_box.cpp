@@ -234,6 +234,10 @@ void SettingsBox::store(const std::string& key, const std::string& value) {
 }
 
 bool SettingsBox::save() const {
+    if (owner_ && owner_->isHeld(file_)) {
+        owner_->kept_[file_] = values_;
+        return true;
+    }
     // Boxes kept from earlier failures go first, so none of them stays behind a later save.
     if (owner_) owner_->saveKept();
     return saveNow();
@@ -258,7 +262,10 @@ bool SettingsBox::saveNow() const {
         return false;
     }
     syncFolder(file_.parent_path());
-    if (owner_) owner_->kept_.erase(file_);
+    if (owner_) {
+        owner_->kept_.erase(file_);
+        owner_->failed_.erase(file_);
+    }
     if (reported_) {
         reported_->erase("damaged " + file_.string());
         reported_->erase("unwritable " + file_.string());
@@ -284,6 +291,7 @@ SettingsBox BoxStore::open(const std::string& name) const {
 bool BoxStore::saveKept() const {
     auto kept = kept_;
     for (auto& [file, values] : kept) {
+        if (isHeld(file)) continue;
         SettingsBox box(file, &log_, &reported_, this);
         box.values_ = std::move(values);
         if (!box.saveNow()) return false;
@@ -294,7 +302,14 @@ bool BoxStore::saveKept() const {
 void BoxStore::keep(const std::filesystem::path& file, const std::map<std::string, std::string>& values,
                     int error) const {
     kept_[file] = values;
+    failed_.insert(file);
     if (listener_) listener_(file.stem().string(), error);
+}
+
+std::vector<std::string> BoxStore::keptBoxes() const {
+    std::vector<std::string> names;
+    for (const auto& [file, values] : kept_) names.push_back(file.stem().string());
+    return names;
 }
 
 void BoxStore::removeStaleTemporaries() const {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -73,9 +74,18 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path fileOf(const std::string& name) const;
 
-    // Writes the boxes kept from failed saves; true when none is left.
+    // Writes the boxes kept from failed saves and those held back that may go now; true when none
+    // of those is left.
     bool saveKept() const;
     bool hasKept() const { return !kept_.empty(); }
+    // A box whose last save failed is kept (one held back is kept too, but has not failed).
+    bool hasFailed() const { return !failed_.empty(); }
+    bool hasHeld() const { return kept_.size() > failed_.size(); }
+    // The names of the kept boxes.
+    std::vector<std::string> keptBoxes() const;
+    // While `hold` says so for a box, its saves are kept rather than written (the box reads as
+    // saved): the box describes something that must reach its own file first.
+    void setHold(std::function<bool(const std::string& box)> hold) { hold_ = std::move(hold); }
     // The temporary files a stop in the middle of a save left behind.
     void removeStaleTemporaries() const;
     void setFailureListener(FailureListener listener) { listener_ = std::move(listener); }
@@ -86,13 +96,16 @@ private:
     friend class SettingsBox;
     void keep(const std::filesystem::path& file, const std::map<std::string, std::string>& values,
               int error) const;
+    bool isHeld(const std::filesystem::path& file) const { return hold_ && hold_(file.stem().string()); }
 
     std::filesystem::path folder_;
     std::set<std::string> catalogue_;
     Log& log_;
     mutable std::set<std::string> reported_;
     mutable std::map<std::filesystem::path, std::map<std::string, std::string>> kept_;
+    mutable std::set<std::filesystem::path> failed_;
     FailureListener listener_;
+    std::function<bool(const std::string&)> hold_;
     int failSaves_ = 0;
 };
 

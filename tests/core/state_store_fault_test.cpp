@@ -1,36 +1,54 @@
 #include "tests/core/state_store_fixture.h"
+#include "tests/reliability/fault_vfs.h"
 
 namespace {
 
-// 148 stage rows, the puzzle row, five word rounds and the diary: the seeding inserts 155 rows. A stop
-// after any of them must leave nothing behind.
-class InterruptedSeedingTest : public StateStoreTest, public ::testing::WithParamInterface<int> {};
+// The file layer fails every write to data.db after the given number have passed.
+class FailingDiskTest : public StateStoreTest {
+protected:
+    FailingDiskTest() {
+        fault_vfs::install();
+        fault_vfs::clear();
+        fault_vfs::watchFolder(dir_);
+    }
+    ~FailingDiskTest() override { fault_vfs::clear(); }
+};
+
+// The seeding reaches the file as one transaction of many pages. A medium that fails after any of
+// them must leave nothing behind.
+class InterruptedSeedingTest : public FailingDiskTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(InterruptedSeedingTest, LeavesNothingAndTheNextStartSeedsFully) {
+    fault_vfs::failWrites(SQLITE_IOERR_WRITE, GetParam());
     store_ = std::make_unique<game::StateStore>(dir_, boxes_, log_);
-    store_->failSeedingAfterRowsForTest(GetParam());
     store_->openDB();
     store_->useDatabase();
+    EXPECT_GT(fault_vfs::failedCalls(), 0);
     EXPECT_FALSE(flag());
     EXPECT_EQ(tableCount(), 0);
     EXPECT_TRUE(log_.contains("seeding failed"));
 
+    fault_vfs::clear();
+    store_.reset();
     start();
     expectFreshWorld();
 }
 
-INSTANTIATE_TEST_SUITE_P(AfterRows, InterruptedSeedingTest, ::testing::Values(0, 1, 60, 147, 148, 153, 154));
+INSTANTIATE_TEST_SUITE_P(AfterWrites, InterruptedSeedingTest, ::testing::Values(0, 1, 2, 5, 12, 20));
 
-TEST_F(StateStoreTest, InterruptedResetKeepsTheOldWorldAndTheNextStartSeedsANewOne) {
+TEST_F(FailingDiskTest, InterruptedResetKeepsTheOldWorldAndTheNextStartSeedsANewOne) {
     auto& s = start();
     s.deleteStageRecord("scene3", "Door Close");
     s.insertRecord("Hammer", "images/objects/store/hammer.png", "No Message", "No Message");
-    s.failSeedingAfterRowsForTest(40);
+    fault_vfs::failWrites(SQLITE_IOERR_WRITE, 3);
     s.resetAllProgress();
+    EXPECT_GT(fault_vfs::failedCalls(), 0);
     EXPECT_EQ(flag(), "No");
     EXPECT_EQ(rawOne("SELECT count(*) FROM myItemsOnScreen WHERE scene = 'scene3'"), "8");
     EXPECT_EQ(rawCount("myInventorySystem"), 2);
 
+    fault_vfs::clear();
+    store_.reset();
     start();
     expectFreshWorld();
 }

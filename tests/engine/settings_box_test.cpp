@@ -68,3 +68,36 @@ TEST_F(SettingsBoxTest, NamesOutsideTheCatalogueAreRefused) {
     EXPECT_THROW(s.open("../../etc/passwd"), std::invalid_argument);
     EXPECT_THROW(s.open("other"), std::invalid_argument);
 }
+
+// A held box reads as saved but waits: a save of another box does not take it along, and it is
+// written once the hold lets go. A held box has not failed, so nothing is told.
+TEST_F(SettingsBoxTest, AHeldBoxReadsAsSavedAndIsWrittenOnceLetGo) {
+    auto s = store();
+    bool holding = true;
+    int told = 0;
+    s.setHold([&](const std::string& box) { return holding && box == "gameProcess"; });
+    s.setFailureListener([&](const std::string&, int) { ++told; });
+    auto process = s.open("gameProcess");
+    process.store("scene", "hallscene");
+    ASSERT_TRUE(process.save());
+    auto settings = s.open("settings");
+    settings.store("music", "no");
+    ASSERT_TRUE(settings.save());
+
+    EXPECT_EQ(s.read("gameProcess", "scene"), "hallscene");
+    EXPECT_FALSE(std::filesystem::exists(s.fileOf("gameProcess")));
+    EXPECT_TRUE(std::filesystem::exists(s.fileOf("settings")));
+    EXPECT_TRUE(s.hasHeld());
+    EXPECT_FALSE(s.hasFailed());
+    EXPECT_TRUE(s.saveKept());
+    EXPECT_FALSE(std::filesystem::exists(s.fileOf("gameProcess")));
+
+    holding = false;
+    EXPECT_TRUE(s.saveKept());
+    EXPECT_FALSE(s.hasKept());
+    EXPECT_EQ(told, 0);
+    s.setHold(nullptr);
+    auto stored = s.open("gameProcess");
+    stored.load();
+    EXPECT_EQ(stored.values(), (std::map<std::string, std::string>{{"scene", "hallscene"}}));
+}

@@ -261,6 +261,8 @@ const std::vector<KeyedCase> kEnglishTexts = {
      "Progress cannot be saved because another program is using the game's file."},
     {&LanguagePack::saveFailures, "saveFailures", "Damaged",
      "Progress cannot be saved because the game's file is damaged."},
+    {&LanguagePack::saveFailures, "saveFailures", "Kept Aside",
+     "The saved game could not be read and was kept aside as {file}."},
     {&LanguagePack::folderInUse, "folderInUse", "Title", "Game Already Open"},
     {&LanguagePack::folderInUse, "folderInUse", "Message",
      "The game is already running with this saved progress. Close it before starting it again."},
@@ -401,7 +403,7 @@ TEST_F(EnglishPack, KeepsTheListSizesAndCount) {
         }
     }
     for (const testing::RandomList& list : testing::randomLists()) texts += (data.*list.texts).size();
-    EXPECT_EQ(texts, 179u);
+    EXPECT_EQ(texts, 180u);
     EXPECT_EQ(empty, 21u);
     EXPECT_EQ(pack.getOneWord(), "");
 }

@@ -1,10 +1,16 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -79,8 +85,18 @@ TEST_P(BadDatabaseTest, IsMovedAsideWithOneLineAndANewGamePlays) {
     boot();
     auto result = play(std::string(kNewGame) + kIntoTheHall);
     EXPECT_TRUE(result.ok) << result.message << allLines();
-    EXPECT_EQ(linesWith("data.db"), 1u) << allLines();
+    EXPECT_EQ(linesWith("state store:"), 1u) << allLines();
     EXPECT_EQ(linesWith("moved it to data.db."), 1u) << allLines();
+    // The player is told once, before the fresh world begins, under which name the old one is kept.
+    EXPECT_EQ(linesWith("alert:"), 1u) << allLines();
+    ASSERT_GE(lines().size(), 2u) << allLines();
+    const std::string& moved = lines().front();
+    const size_t from = moved.find("moved it to ") + 12;
+    const std::string aside = moved.substr(from, moved.find(" and started") - from);
+    EXPECT_EQ(
+        lines()[1],
+        "alert: Progress Not Saved: The saved game could not be read and was kept aside as " + aside + ".")
+        << allLines();
     bool kept = false;
     for (const auto& entry : fs::directory_iterator(dataDir))
         kept = kept ||
@@ -90,6 +106,92 @@ TEST_P(BadDatabaseTest, IsMovedAsideWithOneLineAndANewGamePlays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BadDatabaseTest, ::testing::ValuesIn(kBadDatabases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What stands at data.db or beside it and is no regular file. None may hang the start or have the
+// game write outside its folder: each is set aside with data.db, and a new game plays.
+struct OddDatabaseFile {
+    const char* name;
+    const char* at;  // "data.db" or one of the files beside it
+    void (*make)(const fs::path& file, const fs::path& outside);
+};
+
+void PrintTo(const OddDatabaseFile& c, std::ostream* os) {
+    *os << c.name;
+}
+
+void makeSocket(const fs::path& file) {
+    int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(file.string().size(), sizeof(address.sun_path));
+    std::copy_n(file.c_str(), file.string().size(), address.sun_path);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0) << std::strerror(errno);
+    ::close(fd);
+}
+
+const OddDatabaseFile kOddDatabaseFiles[] = {
+    {"Fifo", "data.db",
+     [](const fs::path& file, const fs::path&) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }},
+    {"FifoLog", "data.db-wal",
+     [](const fs::path& file, const fs::path&) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }},
+    {"FifoJournal", "data.db-journal",
+     [](const fs::path& file, const fs::path&) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }},
+    {"FolderIndex", "data.db-shm",
+     [](const fs::path& file, const fs::path&) { fs::create_directories(file); }},
+    {"Folder", "data.db",
+     [](const fs::path& file, const fs::path&) { fs::create_directories(file / "inside"); }},
+    {"Socket", "data.db", [](const fs::path& file, const fs::path&) { makeSocket(file); }},
+    {"LinkToADevice", "data.db",
+     [](const fs::path& file, const fs::path&) { fs::create_symlink("/dev/null", file); }},
+    {"LinkOutOfTheFolder", "data.db",
+     [](const fs::path& file, const fs::path& outside) {
+         writeFile(outside / "elsewhere.db", "");
+         fs::create_symlink(outside / "elsewhere.db", file);
+     }},
+};
+
+// The files of a folder and their sizes.
+std::map<std::string, std::uintmax_t> sizesIn(const fs::path& folder) {
+    std::map<std::string, std::uintmax_t> sizes;
+    for (const auto& entry : fs::directory_iterator(folder))
+        sizes[entry.path().filename().string()] = entry.is_regular_file() ? entry.file_size() : 0;
+    return sizes;
+}
+
+class OddDatabaseFileTest : public GameRun, public ::testing::WithParamInterface<OddDatabaseFile> {};
+
+TEST_P(OddDatabaseFileTest, IsSetAsideAndANewGamePlays) {
+    const fs::path outside = dir_ / "outside";
+    fs::create_directories(dataDir);
+    fs::create_directories(outside);
+    GetParam().make(dataDir / GetParam().at, outside);
+    struct stat made {};
+    ASSERT_EQ(::lstat((dataDir / GetParam().at).c_str(), &made), 0);
+    const auto outsideBefore = sizesIn(outside);
+
+    boot();
+    auto result = play(std::string(kNewGame) + kIntoTheHall);
+    EXPECT_TRUE(result.ok) << result.message << allLines();
+    EXPECT_EQ(linesWith("moved it to data.db.damaged-1 and started a fresh world"), 1u) << allLines();
+    EXPECT_EQ(linesWith("alert: Progress Not Saved: The saved game could not be read and was kept aside as "
+                        "data.db.damaged-1."),
+              1u)
+        << allLines();
+    std::string beside = std::string(GetParam().at).substr(7);
+    struct stat kept {};
+    ASSERT_EQ(::lstat((dataDir / ("data.db.damaged-1" + beside)).c_str(), &kept), 0);
+    EXPECT_EQ(kept.st_mode & S_IFMT, made.st_mode & S_IFMT);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dataDir / "data.db")));
+    app_.reset();
+    // Nothing was written through a link: what is outside the folder is as it was.
+    EXPECT_EQ(sizesIn(outside), outsideBefore);
+    EXPECT_FALSE(fs::exists("/dev/null-journal"));
+    EXPECT_FALSE(fs::exists("/dev/null-wal"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OddDatabaseFileTest, ::testing::ValuesIn(kOddDatabaseFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class GarbageBoxTest : public GameRun, public ::testing::WithParamInterface<const char*> {};
@@ -250,7 +352,7 @@ protected:
 
 TEST_P(ForbiddenFolderTest, IsSaidClearlyAndTheGameRuns) {
     boot();
-    ASSERT_TRUE(play(kNewGame).ok);
+    ASSERT_TRUE(play(std::string(kNewGame) + kIntoTheHall).ok);
     app_.reset();
     fs::create_directories(dir_ / "open");
     fs::permissions(dir_ / "open", fs::perms::all);
@@ -260,10 +362,13 @@ TEST_P(ForbiddenFolderTest, IsSaidClearlyAndTheGameRuns) {
         fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(dataDir, static_cast<fs::perms>(GetParam()));
     fs::path script = dir_ / "open" / "menu.txt";
-    // A folder that may still be read keeps the saved game: Continue leads back into it.
-    writeFile(script,
-              std::string("wait 9500\ntap \"splashbtntap\"\nwait 5500\nexpect screen main_menu\n") +
-                  (GetParam() == 0555 ? "tap \"btncontinue\"\nwait 2500\nexpect screen jscene1\n" : ""));
+    // A folder that may still be read keeps the saved game: Continue leads back into the hall, and
+    // the door the code opened stands open.
+    writeFile(script, std::string("wait 9500\ntap \"splashbtntap\"\nwait 5500\nexpect screen main_menu\n") +
+                          (GetParam() == 0555 ? "tap \"btncontinue\"\nwait 2500\nexpect screen hallscene\n"
+                                                "tap \"downarrow\"\nwait 600\nexpect screen jscene1\n"
+                                                "expect visible \"Door Open\"\nexpect hidden \"Door Close\"\n"
+                                              : ""));
     fs::path output = dir_ / "open" / "output.txt";
 
     int code = runAsOtherUser(program->first, program->second, script, output);

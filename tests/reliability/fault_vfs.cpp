@@ -13,7 +13,9 @@ struct Faults {
     std::atomic<int> writeCode{SQLITE_OK};
     std::atomic<int> writesLeft{0};
     std::atomic<bool> busyLocks{false};
+    std::atomic<bool> readOnlyOpens{false};
     std::atomic<int> failed{0};
+    std::atomic<long long> slept{0};
 };
 
 Faults faults;
@@ -138,6 +140,12 @@ int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* 
     File* file = of(f);
     file->base.pMethods = nullptr;
     file->watched = isGameDatabase(name);
+    if (file->watched && faults.readOnlyOpens && (flags & SQLITE_OPEN_READWRITE)) {
+        int exists = 0;
+        if (os->xAccess(os, name, SQLITE_ACCESS_EXISTS, &exists) != SQLITE_OK || !exists)
+            return failed(SQLITE_CANTOPEN);
+        flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+    }
     int code = os->xOpen(os, name, file->real(), flags, outFlags);
     if (file->real()->pMethods) file->base.pMethods = &kMethods;
     return code;
@@ -156,6 +164,8 @@ int xRandomness(sqlite3_vfs*, int size, char* out) {
     return os->xRandomness(os, size, out);
 }
 int xSleep(sqlite3_vfs*, int microseconds) {
+    faults.slept += microseconds;
+    if (faults.busyLocks) return microseconds;
     return os->xSleep(os, microseconds);
 }
 int xCurrentTime(sqlite3_vfs*, double* out) {
@@ -206,15 +216,25 @@ void failWriteLocks() {
     faults.busyLocks = true;
 }
 
+void failOpensForWriting() {
+    faults.readOnlyOpens = true;
+}
+
 void clear() {
     faults.writeCode = SQLITE_OK;
     faults.writesLeft = 0;
     faults.busyLocks = false;
+    faults.readOnlyOpens = false;
     faults.failed = 0;
+    faults.slept = 0;
 }
 
 int failedCalls() {
     return faults.failed;
+}
+
+long long sleptMicroseconds() {
+    return faults.slept;
 }
 
 }  // namespace fault_vfs

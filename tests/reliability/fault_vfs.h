@@ -16,9 +16,15 @@ void watchFolder(const std::filesystem::path& folder);
 void failWrites(int code, int writesLeft = 0);
 // From now on, taking the lock for writing fails with SQLITE_BUSY.
 void failWriteLocks();
+// From now on, the database files open as a read-only folder and read-only files allow: an
+// existing file opens for reading only, and a missing one cannot be made.
+void failOpensForWriting();
 // Every call passes again.
 void clear();
 // How many calls were failed since the last `clear`.
 int failedCalls();
+// How long SQLite asked to sleep, waiting for a lock, since the last `clear`. While write locks are
+// failed no wait can end it, so the sleep is only counted.
+long long sleptMicroseconds();
 
 }  // namespace fault_vfs

@@ -28,6 +28,9 @@ constexpr const char* kOutAndIn =
     "tap \"downarrow\"\nwait 600\nexpect screen jscene1\nexpect visible \"Door Open\"\nexpect hidden \"Door "
     "Close\"\n"
     "tap \"Door Open\"\nwait 600\nexpect screen hallscene\n";
+// In the corridor: the bedroom door opens, a step of the world.
+constexpr const char* kOpenTheBedroom =
+    "tap \"Door Close\"\nwait 500\nexpect text \"Bedroom Door Opened\"\nwait 600\n";
 constexpr const char* kToTheMenu = "wait 9500\ntap \"splashbtntap\"\nwait 5500\nexpect screen main_menu\n";
 
 const std::string kAlertTitle = "alert: Progress Not Saved: ";
@@ -136,7 +139,8 @@ TEST_P(SaveFaultWalkthroughTest, IsToldOnceKeepsEveryStepAndLosesNothingOnceItCl
     EXPECT_EQ(linesWith(kAlertTitle + GetParam().told), 1u) << allLines();
     EXPECT_EQ(linesWith("alert:"), 1u) << allLines();
     EXPECT_GT(store().keptSteps(), 1u);
-    EXPECT_EQ(saved().database, before.database);
+    // The resume point and the flags wait for the steps they describe.
+    EXPECT_EQ(saved(), before);
 
     fault_vfs::clear();
     result = play(kToTheCorridor);
@@ -155,6 +159,109 @@ TEST_P(SaveFaultWalkthroughTest, IsToldOnceKeepsEveryStepAndLosesNothingOnceItCl
 
 INSTANTIATE_TEST_SUITE_P(Faults, SaveFaultWalkthroughTest, ::testing::ValuesIn(kFaults),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class SaveFaultEpisodeTest : public SaveFaultTest, public ::testing::WithParamInterface<Fault> {};
+
+// A fault that clears, and comes back once the file has caught up, is a new episode: the player is
+// told again, so that no later loss goes unsaid.
+TEST_P(SaveFaultEpisodeTest, IsToldAgainWhenItStartsAnewAfterTheFileCaughtUp) {
+    boot();
+    store().setBusyTimeout(50);
+    ASSERT_TRUE(play(kNewGame).ok) << allLines();
+    GetParam().arm();
+    EXPECT_TRUE(play(kIntoTheHall).ok) << allLines();
+    EXPECT_EQ(linesWith(kAlertTitle + GetParam().told), 1u) << allLines();
+
+    fault_vfs::clear();
+    EXPECT_TRUE(play(std::string(kOutAndIn) + kToTheCorridor).ok) << allLines();
+    EXPECT_EQ(linesWith("the kept steps are saved"), 1u) << allLines();
+    EXPECT_EQ(linesWith("alert:"), 1u) << allLines();
+
+    GetParam().arm();
+    EXPECT_TRUE(play(kOpenTheBedroom).ok) << allLines();
+    EXPECT_EQ(linesWith(kAlertTitle + GetParam().told), 2u) << allLines();
+    EXPECT_EQ(linesWith("alert:"), 2u) << allLines();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SaveFaultEpisodeTest, ::testing::ValuesIn(kFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What is still kept when the game ends is written then: the steps, and the boxes after them.
+struct KeptAtExit {
+    const char* name;
+    void (*arm)(eng::BoxStore& boxes);
+    void (*clear)(eng::BoxStore& boxes);
+};
+
+void PrintTo(const KeptAtExit& k, std::ostream* os) {
+    *os << k.name;
+}
+
+const KeptAtExit kKeptAtExit[] = {
+    {"Steps", [](eng::BoxStore&) { fault_vfs::failWrites(SQLITE_FULL); },
+     [](eng::BoxStore&) { fault_vfs::clear(); }},
+    {"Boxes", [](eng::BoxStore& boxes) { boxes.failSavesForTest(ENOSPC); },
+     [](eng::BoxStore& boxes) { boxes.failSavesForTest(0); }},
+    {"StepsAndBoxes",
+     [](eng::BoxStore& boxes) {
+         fault_vfs::failWrites(SQLITE_FULL);
+         boxes.failSavesForTest(ENOSPC);
+     },
+     [](eng::BoxStore& boxes) {
+         fault_vfs::clear();
+         boxes.failSavesForTest(0);
+     }},
+};
+
+class KeptAtExitTest : public SaveFaultTest, public ::testing::WithParamInterface<KeptAtExit> {};
+
+TEST_P(KeptAtExitTest, IsWrittenWhenTheGameEnds) {
+    const auto expected = reference(std::string(kNewGame) + kIntoTheHall);
+    boot();
+    ASSERT_TRUE(play(kNewGame).ok) << allLines();
+    GetParam().arm(app_->game().boxes);
+    ASSERT_TRUE(play(kIntoTheHall).ok) << allLines();
+    EXPECT_NE(saved(), expected);
+    GetParam().clear(app_->game().boxes);
+    app_.reset();
+    EXPECT_EQ(saved(), expected);
+    EXPECT_EQ(linesWith("could not be saved"), 0u) << allLines();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, KeptAtExitTest, ::testing::ValuesIn(kKeptAtExit),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A fault that lasts past the end: the log says what is lost, and the boxes stay with the file.
+TEST_F(SaveFaultTest, WhatCannotBeWrittenAtTheEndIsSaidAndTheBoxesStayWithTheFile) {
+    boot();
+    ASSERT_TRUE(play(kNewGame).ok) << allLines();
+    const auto before = saved();
+    fault_vfs::failWrites(SQLITE_FULL);
+    ASSERT_TRUE(play(kIntoTheHall).ok) << allLines();
+    app_.reset();
+    EXPECT_EQ(saved().boxes, before.boxes);
+    EXPECT_EQ(linesWith("steps of this session (and the boxes gameProcess) could not be saved and are lost"),
+              1u)
+        << allLines();
+    EXPECT_EQ(linesWith("holds the whole session"), 0u) << allLines();
+    fault_vfs::clear();
+    EXPECT_EQ(saved(), before);
+}
+
+// While another program keeps the file, the first step waits the whole timeout and the next ones
+// only briefly: the player has been told, and each step is kept either way.
+TEST_F(SaveFaultTest, AfterTheFirstWaitForAHeldFileTheStepsWaitOnlyBriefly) {
+    constexpr long long kTimeout = 1'000'000, kBrief = 150'000;  // microseconds
+    boot();
+    store().setBusyTimeout(kTimeout / 1000);
+    ASSERT_TRUE(play(kNewGame).ok) << allLines();
+    fault_vfs::failWriteLocks();
+    ASSERT_TRUE(play(std::string(kIntoTheHall) + kToTheCorridor).ok) << allLines();
+    const auto tries = static_cast<long long>(store().keptSteps());
+    ASSERT_GT(tries, 2);
+    EXPECT_GE(fault_vfs::sleptMicroseconds(), kTimeout * 9 / 10);
+    EXPECT_LE(fault_vfs::sleptMicroseconds(), kTimeout + (tries - 1) * kBrief);
+}
 
 // The seeding of a first start is a step like the others: kept while the disk is full, the game
 // played on it, and the whole of it written, with the first-run flag after it, once there is room.
@@ -282,6 +389,93 @@ TEST_F(SaveFaultTest, AProgramHoldingTheDatabaseBrieflyIsWaitedFor) {
     app_.reset();
     EXPECT_EQ(saved(), expected);
 }
+
+// A folder and files that may be read but not written: the saved world is played on, the player
+// is told at once, and once the folder can be written again every kept step reaches the file.
+TEST_F(SaveFaultTest, AReadOnlyFolderPlaysTheSavedWorldAndIsWrittenOnceItCanBe) {
+    const auto expected =
+        reference(std::string(kNewGame) + kIntoTheHall + kOutAndIn + kToTheCorridor + kOpenTheBedroom);
+    boot();
+    ASSERT_TRUE(play(std::string(kNewGame) + kIntoTheHall).ok) << allLines();
+    app_.reset();
+    const auto before = saved();
+    lines_.clear();
+    fault_vfs::failOpensForWriting();
+
+    boot();
+    EXPECT_EQ(linesWith(kAlertTitle +
+                        "Progress cannot be saved because the game's folder or file cannot be written."),
+              1u)
+        << allLines();
+    auto result = play(std::string(kToTheMenu) + "tap \"btncontinue\"\nwait 2500\nexpect screen hallscene\n" +
+                       kOutAndIn + kToTheCorridor);
+    EXPECT_TRUE(result.ok) << result.message << allLines();
+    EXPECT_GT(store().keptSteps(), 0u);
+    EXPECT_EQ(saved(), before);
+
+    fault_vfs::clear();
+    result = play(kOpenTheBedroom);
+    EXPECT_TRUE(result.ok) << result.message << allLines();
+    EXPECT_EQ(store().keptSteps(), 0u);
+    EXPECT_EQ(linesWith("alert:"), 1u) << allLines();
+    app_.reset();
+    EXPECT_EQ(saved(), expected);
+}
+
+// data.db taken away or replaced while the game runs: the world in memory is written into a new
+// file at the path, what stood there instead is kept, and nothing of the session is lost.
+struct LostFile {
+    const char* name;
+    void (*take)(const fs::path& folder);
+    const char* said;
+    const char* keptAs;  // the name what stood there is kept under, if anything stood there
+};
+
+void PrintTo(const LostFile& l, std::ostream* os) {
+    *os << l.name;
+}
+
+const LostFile kLostFiles[] = {
+    {"Removed", [](const fs::path& folder) { fs::remove(folder / "data.db"); }, "data.db was removed",
+     nullptr},
+    {"RemovedWithItsLog",
+     [](const fs::path& folder) {
+         for (const char* name : {"data.db", "data.db-wal", "data.db-shm"}) fs::remove(folder / name);
+     },
+     "data.db was removed", nullptr},
+    {"Replaced",
+     [](const fs::path& folder) {
+         writeFile(folder / "other.db", "another program's file");
+         fs::rename(folder / "other.db", folder / "data.db");
+     },
+     "data.db was replaced by another file", "data.db.replaced-1"},
+};
+
+class LostFileTest : public SaveFaultTest, public ::testing::WithParamInterface<LostFile> {};
+
+TEST_P(LostFileTest, TheWholeWorldIsWrittenIntoANewFile) {
+    const auto expected = reference(std::string(kNewGame) + kIntoTheHall + kOutAndIn);
+    boot();
+    ASSERT_TRUE(play(kNewGame).ok) << allLines();
+    GetParam().take(dataDir);
+    auto result = play(std::string(kIntoTheHall) + kOutAndIn);
+    EXPECT_TRUE(result.ok) << result.message << allLines();
+    EXPECT_EQ(linesWith(std::string("state store: ") + GetParam().said + " while the game ran"), 1u)
+        << allLines();
+    EXPECT_EQ(linesWith("the new data.db holds the whole world"), 1u) << allLines();
+    EXPECT_EQ(store().keptSteps(), 0u);
+    app_->restart();
+    EXPECT_EQ(saved(), expected);
+    if (GetParam().keptAs) {
+        EXPECT_EQ(readFile(dataDir / GetParam().keptAs), "another program's file");
+    }
+    result = play(std::string(kToTheMenu) + "tap \"btncontinue\"\nwait 2500\nexpect screen hallscene\n" +
+                  kOutAndIn);
+    EXPECT_TRUE(result.ok) << result.message << allLines();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LostFileTest, ::testing::ValuesIn(kLostFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveFaultTest, StaleTemporaryBoxFilesAreRemovedAtStart) {
     writeFile(dataDir / "gameProcess.box.tmp", "wendrel-box 1\nplayed\ty");
