@@ -58,10 +58,9 @@ void CreditsScreen::callUpTransition() {
     game_.tweens().to(scroll_, {{eng::Prop::Alpha, 1}}, {.time = kRefadeMs, .ease = eng::Ease::InExpo});
 }
 
-// The credits are left only once the change is taken; a press during a change waits for the next.
+// The first press leaves the credits; a further one, while they still stand, does nothing.
 void CreditsScreen::toMainMenu() {
     if (leaving_) return;
-    if (!game_.myending && engine_.scenes.changing()) return;
     leaving_ = true;
     game_.audio.playClick();
     engine_.frames.remove(kScrollKey);
@@ -73,8 +72,8 @@ void CreditsScreen::toMainMenu() {
     game_.audio.stopEndingMusic();
     game_.timers().after(kEndingMusicWaitMs, life_.guard([this] {
         game_.audio.playAll();
-        showWhenFree(game_, this, "main_menu", eng::Effect::CrossFade,
-                     life_.guard([this] { view().removeSelf(); }));
+        changeFrom(game_, *this, "main_menu", eng::Effect::CrossFade,
+                   life_.guard([this] { view().removeSelf(); }));
     }));
 }
 

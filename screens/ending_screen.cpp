@@ -31,8 +31,7 @@ void EndingScreen::callcredits() {
         game.hud->resetPanel();
     });
     if (game_.hud) game_.hud->setCallVal("");
-    showWhenFree(game_, this, "credits", eng::Effect::CrossFade,
-                 life_.guard([this] { view().removeSelf(); }));
+    changeFrom(game_, *this, "credits", eng::Effect::CrossFade, life_.guard([this] { view().removeSelf(); }));
 }
 
 }  // namespace game

@@ -46,6 +46,7 @@ void HelpScreen::getButton() {
                          .caption = "< Back",
                          .onRelease =
                              [this] {
+                                 if (!isShown(game_, *this)) return;
                                  game_.audio.playClick();
                                  game_.changeScreen("main_menu", eng::Effect::FromLeft);
                              }},

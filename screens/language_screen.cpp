@@ -48,6 +48,7 @@ void LanguageScreen::getButton() {
                  .pressed = "images/buttons/mainmenuhbtnhover.png",
                  .onRelease =
                      [this] {
+                         if (!isShown(game_, *this)) return;
                          game_.audio.playClick();
                          game_.changeScreen("main_menu", eng::Effect::FromLeft);
                      }},
@@ -71,13 +72,14 @@ void LanguageScreen::getButton() {
 }
 
 void LanguageScreen::choose(const std::string& id) {
+    if (!isShown(game_, *this)) return;
     SettingsCopy chosen = settings_;
     chosen.language = id;
     chosen.write(game_.boxes);
     game_.whatLanguage();
     game_.audio.playClick();
-    // The chooser is built again to mark the new language; during a change in progress that waits.
-    showWhenFree(game_, this, "languages", eng::Effect::None);
+    // The chooser is built again to mark the new language.
+    game_.changeScreen("languages", eng::Effect::None);
 }
 
 }  // namespace game

@@ -146,9 +146,10 @@ void MainMenuScreen::stopStorm() {
     engine_.timers.cancel(flashTimer_);
 }
 
-// A press while a change still runs is left alone: the menu stays as it is, untouched.
+// Start, Help and Options answer from the moment the menu shows, while it is still fading or sliding
+// in; once one of them has taken the player away, a press on the menu on its way out does nothing.
 void MainMenuScreen::startOrContinue() {
-    if (engine_.scenes.changing()) return;
+    if (!isShown(game_, *this)) return;
     if (!engine_.scenes.isRegistered(game_.gotoScene)) {
         game_.log().print("no module to resume: " + game_.gotoScene);
         return;
@@ -169,7 +170,7 @@ void MainMenuScreen::startOrContinue() {
 }
 
 void MainMenuScreen::help() {
-    if (engine_.scenes.changing()) return;
+    if (!isShown(game_, *this)) return;
     game_.audio.stopExtraSound();
     stopStorm();
     game_.audio.playClick();
@@ -177,7 +178,7 @@ void MainMenuScreen::help() {
 }
 
 void MainMenuScreen::options() {
-    if (engine_.scenes.changing()) return;
+    if (!isShown(game_, *this)) return;
     stopStorm();
     game_.audio.stopExtraSound();
     game_.audio.playClick();

@@ -75,9 +75,9 @@ void MemoryMapScreen::animatePoint() {
         {.time = kGrowMs, .ease = eng::Ease::OutCirc, .onComplete = life_.guard([this] { callInitial(); })});
 }
 
-// The map is left only once the change back is taken; a press during a change does nothing.
+// The map closes from the moment it shows, its arriving fade included; its group goes once the
+// change back is taken, so a second press finds nothing to press.
 void MemoryMapScreen::backBtnFunc() {
-    if (game_.engine.scenes.changing()) return;
     std::string target = resumeScreen(game_, game_.gotoScene, true);
     if (!game_.engine.scenes.isRegistered(target)) return;
     if (game_.hud) game_.hud->closeInventory();

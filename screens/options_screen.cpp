@@ -87,6 +87,7 @@ void OptionsScreen::soundSwitch() {
 }
 
 void OptionsScreen::go(const std::string& module, eng::Effect effect) {
+    if (!isShown(game_, *this)) return;
     game_.audio.playClick();
     game_.changeScreen(module, effect);
 }
@@ -125,7 +126,7 @@ bool OptionsScreen::controlResetPanel() {
 void OptionsScreen::resetData() {
     if (game_.store) game_.store->resetAllProgress();
     game_.gamePlayed = false;
-    showWhenFree(game_, this, "main_menu", eng::Effect::FromTop, life_.guard([this] {
+    changeFrom(game_, *this, "main_menu", eng::Effect::FromTop, life_.guard([this] {
         for (auto sheet : {std::shared_ptr<eng::DisplayObject>(blocker_),
                            std::shared_ptr<eng::DisplayObject>(resetting_)}) {
             sheet->removeAllListeners();

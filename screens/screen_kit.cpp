@@ -29,25 +29,13 @@ void growIn(Game& game, const std::shared_ptr<eng::DisplayObject>& object, float
                      {.time = 1400, .ease = eng::Ease::OutExpo});
 }
 
-namespace {
-
-constexpr int kRetryMs = 50;
-
-bool stillShown(Game& game, const eng::Screen* screen) {
-    return !screen || game.engine.scenes.current().get() == screen;
+bool isShown(Game& game, const eng::Screen& screen) {
+    return game.engine.scenes.current().get() == &screen;
 }
 
-}  // namespace
-
-void showWhenFree(Game& game, const eng::Screen* screen, const std::string& module, eng::Effect effect,
-                  std::function<void()> onAccepted) {
-    if (!stillShown(game, screen)) return;
-    if (game.engine.scenes.changing()) {
-        game.timers().after(kRetryMs, [&game, screen, module, effect, onAccepted = std::move(onAccepted)] {
-            showWhenFree(game, screen, module, effect, onAccepted);
-        });
-        return;
-    }
+void changeFrom(Game& game, const eng::Screen& screen, const std::string& module, eng::Effect effect,
+                std::function<void()> onAccepted) {
+    if (!isShown(game, screen)) return;
     if (game.changeScreen(module, effect) && onAccepted) onAccepted();
 }
 

@@ -49,9 +49,14 @@ private:
     std::shared_ptr<int> token_ = std::make_shared<int>(0);
 };
 
-// Asks for a screen change that must not be lost: while another change is still running it asks
-// again every 50 ms, for as long as `screen` is the one shown. `onAccepted` runs once it is taken.
-void showWhenFree(Game& game, const eng::Screen* screen, const std::string& module, eng::Effect effect,
-                  std::function<void()> onAccepted = {});
+// True while `screen` is the one shown, its arriving effect included; false once a change away
+// from it has been taken, while it may still be fading out beneath the next screen. A press that
+// leaves a screen asks this first, so a second press of a double tap changes nothing.
+bool isShown(Game& game, const eng::Screen& screen);
+
+// Changes from `screen` to `module` if `screen` is still the one shown; `onAccepted` runs once the
+// change is taken. A change still under way is cut short for it.
+void changeFrom(Game& game, const eng::Screen& screen, const std::string& module, eng::Effect effect,
+                std::function<void()> onAccepted = {});
 
 }  // namespace game

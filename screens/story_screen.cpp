@@ -48,9 +48,9 @@ void StoryScreen::getButton() {
     growIn(game_, continueButton_);
 }
 
+// The button answers from the moment the story shows, its arriving fade included; the press that
+// enters the game takes its listeners away, so a further press does nothing.
 void StoryScreen::pressed() {
-    // The second press waits for a change in progress instead of being lost to it.
-    if (presses_ >= 1 && game_.engine.scenes.changing()) return;
     game_.audio.playClick();
     ++presses_;
     if (presses_ == 1)

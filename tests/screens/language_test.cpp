@@ -93,16 +93,17 @@ TEST_F(LanguageTest, AChoiceKeepsMusicAndSoundAsStored) {
     EXPECT_EQ(game().language, "arabic");
 }
 
-// A choice while the chooser is still sliding in is stored at once; the new marks wait for the slide.
-TEST_F(LanguageTest, AChoiceDuringTheSlideInIsMarkedOnceTheSlideEnds) {
+// A choice while the chooser is still sliding in is stored and marked at once: the slide is cut short.
+TEST_F(LanguageTest, AChoiceDuringTheSlideInIsMarkedAtOnce) {
     show("options");
     ASSERT_TRUE(game().changeScreen("languages", eng::Effect::FromRight));
     advance(500);
     ASSERT_TRUE(press("spanish"));
     EXPECT_EQ(game().language, "spanish");
-    advance(1700);
+    advance(100);
     EXPECT_TRUE(marked("spanish"));
     EXPECT_EQ(screenName(), "languages");
+    EXPECT_FLOAT_EQ(view().x, 0.0f);
 }
 
 TEST_F(LanguageTest, BackLeadsToTheMainMenuFromTheLeft) {

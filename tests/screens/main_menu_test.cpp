@@ -184,18 +184,4 @@ TEST_F(MainMenuTest, OutsidePagesOpenTheFixedAddressesAndTheMenuStays) {
     EXPECT_EQ(plays(AudioChannels::kClick), 3) << "with the sound off the click is silent";
 }
 
-// A press while another change runs is left alone: nothing of the menu may be torn down for it.
-TEST_F(MainMenuTest, StartDuringAChangeInProgressChangesNothing) {
-    ASSERT_TRUE(game().changeScreen("main_menu", eng::Effect::FromTop));
-    advance(500);
-    ASSERT_TRUE(press("btnstart"));
-    EXPECT_EQ(box("gameProcess", "played"), "no");
-    EXPECT_FALSE(game().hud);
-    EXPECT_TRUE(game().rain.falling());
-    advance(1600);
-    ASSERT_TRUE(press("btnstart"));
-    advance(400);
-    EXPECT_EQ(screenName(), "story");
-}
-
 }  // namespace

@@ -143,20 +143,21 @@ TEST_F(ResetTest, AnsweredYesResetsBehindAnOverlayThatBlocksEveryPress) {
     EXPECT_FALSE(find("resetting"));
 }
 
-// A reset confirmed while the options are still sliding in waits for the slide, then leaves.
-TEST_F(ResetTest, TheWayBackAfterAResetWaitsForAChangeInProgress) {
+// A reset confirmed while the options are still sliding in leaves once it is done, the slide cut short.
+TEST_F(ResetTest, TheWayBackAfterAResetCutsAChangeInProgressShort) {
     show("main_menu");
     ASSERT_TRUE(game().changeScreen("options", eng::Effect::FromBottom));
     advance(300);
     engine().fakeDevice().answerNextAlert(1);
     ASSERT_TRUE(press("reset"));
-    advance(1000);
-    EXPECT_EQ(box("gameProcess", "played"), "no");
+    advance(999);
     EXPECT_EQ(screenName(), "options");
-    advance(800);
+    advance(1);
+    EXPECT_EQ(box("gameProcess", "played"), "no");
     EXPECT_EQ(screenName(), "main_menu");
     advance(2100);
     EXPECT_TRUE(find("btnstart"));
+    EXPECT_FALSE(find("resetting"));
 }
 
 }  // namespace
