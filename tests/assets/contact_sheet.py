@@ -13,7 +13,8 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 
-from PIL import Image, ImageDraw, ImageFont  # noqa: E402
+from PIL import Image, ImageDraw  # noqa: E402
+from label_font import label_font  # noqa: E402
 
 SKIPPED = 77
 TILE_W, TILE_H = 428, 238   # half the content area
@@ -21,7 +22,6 @@ LABEL_H = 22
 HEADING_H = 34
 GAP = 8
 COLUMNS = 7
-FONT = Path("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
 # The language screens in the order a player meets them; others the layout test leaves follow.
 LANGUAGE_SCREENS = ["main_menu", "story", "help", "info_line", "longest_info_line", "word_puzzle", "diary"]
 
@@ -55,10 +55,6 @@ def language_rows(folder):
             for language, screens in sorted(rows.items())]
 
 
-def _font(size):
-    return ImageFont.truetype(str(FONT), size) if FONT.exists() else ImageFont.load_default()
-
-
 def _rows_of(shots):
     return [shots[i:i + COLUMNS] for i in range(0, len(shots), COLUMNS)]
 
@@ -70,7 +66,7 @@ def sheet(sections):
     width = COLUMNS * (TILE_W + GAP) + GAP
     picture = Image.new("RGB", (width, height), (24, 24, 28))
     draw = ImageDraw.Draw(picture)
-    font, heading_font = _font(14), _font(22)
+    font, heading_font = label_font(14), label_font(22)
     y = GAP
     for heading, rows in sections:
         draw.text((GAP, y + 4), heading, font=heading_font, fill=(250, 214, 120))

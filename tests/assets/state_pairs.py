@@ -15,7 +15,8 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 
-from PIL import Image, ImageChops, ImageDraw, ImageFont  # noqa: E402
+from PIL import Image, ImageChops, ImageDraw  # noqa: E402
+from label_font import label_font  # noqa: E402
 
 SKIPPED = 77
 PAIRS_PER_PAGE = 6
@@ -26,7 +27,6 @@ JOIN = 2                # changed cells this many cells apart make one region
 THRESHOLD = 24          # a channel difference below this is noise of the resampling
 OUTLINE = (255, 0, 220)
 OUTLINE_W = 2
-FONT = Path("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
 SHOT_LINE = re.compile(r"^\s*screenshot\s+(\S+\.png)\s*$")
 
 
@@ -99,10 +99,6 @@ def outlined(picture, regions):
     return framed
 
 
-def _font(size):
-    return ImageFont.truetype(str(FONT), size) if FONT.exists() else ImageFont.load_default()
-
-
 def page(pairs, shots):
     """One picture of the given pairs, one pair a row: before on the left, after on the right."""
     with Image.open(shots / pairs[0][0]) as first:
@@ -110,7 +106,7 @@ def page(pairs, shots):
     row_h = LABEL_H + height + GAP
     picture = Image.new("RGB", (GAP * 3 + width * 2, GAP + row_h * len(pairs)), (24, 24, 28))
     draw = ImageDraw.Draw(picture)
-    font = _font(15)
+    font = label_font(15)
     y = GAP
     for before_name, after_name in pairs:
         with Image.open(shots / before_name) as before, Image.open(shots / after_name) as after:

@@ -138,7 +138,7 @@ TEST_F(StateStoreTest, DamagedFlagBoxKeepsTheSavedWorld) {
 
     auto& s = start();
     EXPECT_EQ(s.selectStage("scene3").size(), 8u);
-    EXPECT_EQ(rawCount("myItemsOnScreen"), 147);
+    EXPECT_EQ(rawCount("myItemsOnScreen"), firstRunRows() - 1);
     EXPECT_EQ(flag(), "Yes");
     EXPECT_TRUE(log_.contains("first-run flag was missing"));
 }

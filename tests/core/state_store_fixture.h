@@ -83,6 +83,15 @@ protected:
         return out;
     }
 
+    // The rows of myItemsOnScreen in a fresh world: those of every area the first run seeds.
+    static int firstRunRows() {
+        int rows = 0;
+        for (auto areas : {game::houseAreas(), game::islandAreas()})
+            for (const auto& area : areas)
+                if (!game::seededLate(area.function)) rows += static_cast<int>(area.rows.size());
+        return rows;
+    }
+
     // Every table exactly as a fresh world has it: each stage's rows in seeding order with every
     // column, the diary alone in the inventory, the puzzle rows, empty logs and the flag "Yes".
     void expectFreshWorld() const {

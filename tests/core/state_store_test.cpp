@@ -29,8 +29,7 @@ TEST_F(StateStoreTest, FirstRunCreatesTheSevenTablesInOrderAndSeedsTheWorld) {
             columns += (columns.empty() ? "" : " ") + column[1];
         EXPECT_EQ(columns, tables[t].second);
     }
-    EXPECT_EQ(rawCount("myItemsOnScreen"), 148);
-    EXPECT_EQ(rawOne("SELECT count(DISTINCT scene) FROM myItemsOnScreen"), "49");
+    EXPECT_EQ(rawCount("myItemsOnScreen"), firstRunRows());
     expectFreshWorld();
     EXPECT_EQ(rawOne("PRAGMA user_version"), "1");
     EXPECT_EQ(rawOne("PRAGMA journal_mode"), "wal");

@@ -246,7 +246,7 @@ TEST_F(GameRun, MissingImageIsDrawnAsAPlaceholderAndSaidOnce) {
 }
 
 TEST_F(GameRun, MissingFontFileFallsBackAndIsSaidOnce) {
-    const std::string missing = "/usr/share/fonts/truetype/none-such/Missing.ttf";
+    const std::string missing = (dir_ / "none-such" / "Missing.ttf").string();
     auto table = eng::sdl::FontTable::standard();
     auto family = table.family("BIMINR");
     family.candidates[int(eng::sdl::ScriptGroup::Latin)] = {{missing}};

@@ -1,5 +1,6 @@
 #include "core/audio_channels.h"
 #include "core/hud.h"
+#include "engine/geometry.h"
 #include "screens/memory_map_screen.h"
 #include "tests/screens/screens_fixture.h"
 
@@ -29,6 +30,18 @@ TEST_F(MemoryMapTest, ThumbnailsFillColumnsOfFourInTheOrderEntered) {
     }
     EXPECT_EQ(game::MemoryMapScreen::thumbnailAt(16).x, 720.0f);
     EXPECT_EQ(game::MemoryMapScreen::thumbnailAt(16).y, 408.0f);
+}
+
+// Every room with a thumbnail of its own has a frame on the map: one more than the frames hold
+// would be drawn past the map's edge.
+TEST(MemoryMapFrames, HoldEveryThumbnailOfTheRoomTable) {
+    constexpr float kHalfWidth = 164 / 2.0f, kHalfHeight = 96 / 2.0f;
+    const int places = static_cast<int>(game::MemoryMapScreen::areas().size());
+    for (int n = 1; n <= places; ++n) {
+        const eng::Point at = game::MemoryMapScreen::thumbnailAt(n);
+        EXPECT_LE(at.x + kHalfWidth, eng::kContentWidth) << "thumbnail " << n << " of " << places;
+        EXPECT_LE(at.y + kHalfHeight, eng::kContentHeight) << "thumbnail " << n << " of " << places;
+    }
 }
 
 TEST_F(MemoryMapTest, TheMarkerStandsOnTheAreaOfTheResumePoint) {
