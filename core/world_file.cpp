@@ -126,6 +126,11 @@ bool WorldFile::openDisk() {
         moveAsideSaying("foreign", "is not a database of this game (or of a newer version of it)");
         result = disk_.open(file_);
     }
+    if (result == SqliteDb::OpenResult::Opened && !flagTellsOfTheWorld()) {
+        disk_.close();
+        moveAsideSaying("unflagged", "holds a world whose first-run flag is not a word the game knows");
+        result = disk_.open(file_);
+    }
     if (result != SqliteDb::OpenResult::Opened) return false;
     chooseJournal();
     rememberIdentity();
@@ -139,7 +144,7 @@ bool WorldFile::openDisk() {
 bool WorldFile::openSavedReadOnly() {
     if (disk_.open(file_, SqliteDb::Access::Read) != SqliteDb::OpenResult::Opened)
         return cannotWrite(disk_) && readFromCopy();
-    if (!holdsOurWorld()) {
+    if (!holdsOurWorld() || !flagTellsOfTheWorld()) {
         disk_.close();
         return false;
     }
@@ -163,7 +168,8 @@ bool WorldFile::readFromCopy() {
         return false;
     }
     bool read = disk_.open(copy.folder() / file_.filename()) == SqliteDb::OpenResult::Opened &&
-                holdsOurWorld() && replayed_.openInMemory() && disk_.copyInto(replayed_);
+                holdsOurWorld() && flagTellsOfTheWorld() && replayed_.openInMemory() &&
+                disk_.copyInto(replayed_);
     disk_.close();
     if (!read) {
         replayed_.close();
@@ -312,6 +318,14 @@ bool WorldFile::holdsOurWorld() {
                " holds this game's world without its version; " +
                (stamped ? "stamped it" : "keeping it unstamped for now"));
     return true;
+}
+
+// The first-run flag says "Yes" or "No", or nothing at all. Any other word does not tell whether
+// the file holds the player's world, and the seeding it calls for would drop that world unseen.
+bool WorldFile::flagTellsOfTheWorld() {
+    if (firstValue(disk_, "SELECT count(*) FROM sqlite_master") == "0") return true;
+    auto flag = boxes_.read(kFlagBox, kFlagKey);
+    return !flag || *flag == "Yes" || *flag == "No";
 }
 
 bool WorldFile::isOurUnstampedWorld() {

@@ -65,6 +65,7 @@ private:
     void setAsideOddFiles();
     bool holdsOurWorld();
     bool isOurUnstampedWorld();
+    bool flagTellsOfTheWorld();
     void chooseJournal();
     void rememberIdentity();
     std::optional<std::filesystem::path> moveAside(const std::string& kind, std::error_code& ec);
