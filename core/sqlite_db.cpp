@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <cctype>
 #include <cstring>
 
 #include "engine/log.h"
@@ -19,31 +18,10 @@ SqliteDb::~SqliteDb() {
     close();
 }
 
-namespace {
-
-// A file URI of the path: every byte but the plain ones is written as %XX.
-std::string fileUri(const std::filesystem::path& file, std::string_view query) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string uri = "file:";
-    for (unsigned char c : file.string()) {
-        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_') {
-            uri += static_cast<char>(c);
-        } else {
-            uri += '%';
-            uri += kHex[c >> 4];
-            uri += kHex[c & 15];
-        }
-    }
-    return uri + "?" + std::string(query);
-}
-
-}  // namespace
-
 SqliteDb::OpenResult SqliteDb::open(const std::filesystem::path& file, Access access) {
     close();
     sqlite3* db = nullptr;
     int flags = SQLITE_OPEN_NOFOLLOW;
-    std::string name = file.string();
     switch (access) {
         case Access::Write:
             flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
@@ -51,12 +29,8 @@ SqliteDb::OpenResult SqliteDb::open(const std::filesystem::path& file, Access ac
         case Access::Read:
             flags |= SQLITE_OPEN_READONLY;
             break;
-        case Access::ReadUnchanging:
-            flags |= SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
-            name = fileUri(file, "immutable=1");
-            break;
     }
-    int code = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+    int code = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
     if (code != SQLITE_OK) {
         lastCode_ = db ? sqlite3_extended_errcode(db) : code;
         lastErrno_ = db ? sqlite3_system_errno(db) : 0;

@@ -27,9 +27,8 @@ public:
     using Rows = std::vector<Row>;
 
     enum class OpenResult { Opened, NotADatabase, Failed };
-    // How the file is opened: for writing (made when absent), for reading, or read as a file that
-    // nothing else changes, which needs no write at all, not even of a lock or an index beside it.
-    enum class Access { Write, Read, ReadUnchanging };
+    // How the file is opened: for writing (made when absent), or for reading.
+    enum class Access { Write, Read };
 
     // How long a statement waits for another connection that holds the file, before it fails.
     static constexpr int kBusyTimeoutMs = 3000;

@@ -95,9 +95,13 @@ bool StepJournal::writeKeptSteps() {
     SqliteDb& disk = file_.db();
     if (kept_.empty()) return true;
     if (file_.isLost()) return rewriteLostFile();
-    if (!disk.isOpen()) return false;
-    if (disk.readOnly()) file_.reopenForWriting();
+    bool waiting = file_.waitsForWriting();
+    if (waiting) file_.reopenForWriting();
     if (file_.isLost()) return rewriteLostFile();
+    if (!disk.isOpen()) {
+        if (waiting) report(file_.failure("data.db cannot be opened for writing"));
+        return false;
+    }
     // While another program keeps the file, a step does not wait the whole timeout again: the player
     // has been told, the step is kept either way, and the next step tries again.
     disk.setBusyTimeout(failing_ == SaveFault::InUse ? std::min(kBusyRetryMs, busyTimeoutMs_)

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "core/private_copy.h"
 #include "core/world_schema.h"
 #include "engine/log.h"
 #include "engine/settings_box.h"
@@ -20,6 +21,8 @@ namespace fs = std::filesystem;
 
 // data.db and the files SQLite keeps beside it.
 constexpr std::array<const char*, 4> kCompanions = {"", "-wal", "-shm", "-journal"};
+// The files a saved world is read from; the index is only rebuilt from them.
+constexpr std::array<const char*, 3> kSavedWorldFiles = {"", "-wal", "-journal"};
 
 fs::path withSuffix(const fs::path& file, const char* suffix) {
     auto named = file;
@@ -30,6 +33,23 @@ fs::path withSuffix(const fs::path& file, const char* suffix) {
 bool standsThere(const fs::path& file) {
     std::error_code ec;
     return fs::exists(fs::symlink_status(file, ec));
+}
+
+// The files a saved world is read from, as lstat finds them: the same text later means nothing
+// has touched them since.
+std::string stampOf(const fs::path& file) {
+    std::string stamp;
+    for (const char* suffix : kSavedWorldFiles) {
+        struct stat now {};
+        if (::lstat(withSuffix(file, suffix).c_str(), &now) != 0) {
+            stamp += "-;";
+            continue;
+        }
+        stamp += std::to_string(now.st_dev) + ":" + std::to_string(now.st_ino) + ":" +
+                 std::to_string(now.st_size) + ":" + std::to_string(now.st_mtim.tv_sec) + "." +
+                 std::to_string(now.st_mtim.tv_nsec) + ";";
+    }
+    return stamp;
 }
 
 // Something stands at the path that is no regular file: a link, a pipe, a device, a socket or a
@@ -67,7 +87,8 @@ WorldFile::WorldFile(std::filesystem::path documentsDir, eng::BoxStore& boxes, e
       file_(documentsDir_ / "data.db"),
       boxes_(boxes),
       log_(log),
-      disk_(log) {
+      disk_(log),
+      replayed_(log) {
     // The store says a failed write in its own words, with its cause, once; the statement lines
     // would repeat it at every retry.
     disk_.setQuiet(true);
@@ -76,6 +97,8 @@ WorldFile::WorldFile(std::filesystem::path documentsDir, eng::BoxStore& boxes, e
 std::optional<SaveFailure> WorldFile::open() {
     disk_.close();
     identity_.reset();
+    replayed_.close();
+    awaitingWrite_ = false;
     rewriting_ = false;
     setAside_.clear();
     std::error_code ec;
@@ -103,6 +126,11 @@ bool WorldFile::openDisk() {
         moveAsideSaying("foreign", "is not a database of this game (or of a newer version of it)");
         result = disk_.open(file_);
     }
+    if (result == SqliteDb::OpenResult::Opened && !flagTellsOfTheWorld()) {
+        disk_.close();
+        moveAsideSaying("unflagged", "holds a world whose first-run flag is not a word the game knows");
+        result = disk_.open(file_);
+    }
     if (result != SqliteDb::OpenResult::Opened) return false;
     chooseJournal();
     rememberIdentity();
@@ -110,15 +138,13 @@ bool WorldFile::openDisk() {
 }
 
 // A folder that may be read but not written still holds the saved world: the session starts from
-// it, the probe says that it cannot be saved, and every step tries to write again. A file in
-// write-ahead logging cannot even be read plainly there, as its index beside it cannot be made, so
-// it is read as a file that nothing changes.
+// it, the probe says that it cannot be saved, and every step tries to write again. Where even a
+// read needs a write (the index beside a write-ahead log cannot be made there), the saved world is
+// read from a copy.
 bool WorldFile::openSavedReadOnly() {
-    if (disk_.open(file_, SqliteDb::Access::Read) != SqliteDb::OpenResult::Opened &&
-        (!cannotWrite(disk_) || !mayReadUnchanging() ||
-         disk_.open(file_, SqliteDb::Access::ReadUnchanging) != SqliteDb::OpenResult::Opened))
-        return false;
-    if (!holdsOurWorld()) {
+    if (disk_.open(file_, SqliteDb::Access::Read) != SqliteDb::OpenResult::Opened)
+        return cannotWrite(disk_) && readFromCopy();
+    if (!holdsOurWorld() || !flagTellsOfTheWorld()) {
         disk_.close();
         return false;
     }
@@ -126,16 +152,33 @@ bool WorldFile::openSavedReadOnly() {
     return true;
 }
 
-// Read as a file that nothing changes, data.db is read without its write-ahead log. A log that still
-// holds steps would be missed, and the steps of the session would later be written over another
-// world than the one played, so such a file is left alone.
-bool WorldFile::mayReadUnchanging() {
-    std::error_code ec;
-    auto log = withSuffix(file_, "-wal");
-    if (!std::filesystem::exists(log, ec) || std::filesystem::file_size(log, ec) == 0) return true;
-    log_.print("state store: " + file_.filename().string() +
-               " cannot be read here without the steps its write-ahead log still holds; leaving it as it is");
-    return false;
+// data.db and its logs are copied into a private folder, where SQLite may replay the steps a log
+// still holds, and the world is read from there into memory. The file itself is opened again
+// once it can be written, and must then be found as it was read.
+bool WorldFile::readFromCopy() {
+    std::string why = disk_.lastError();
+    rememberIdentity();
+    PrivateCopy copy;
+    bool copied = copy.error().empty();
+    for (const char* suffix : kSavedWorldFiles) copied = copied && copy.add(withSuffix(file_, suffix));
+    std::string name = file_.filename().string();
+    if (!copied) {
+        log_.print("state store: " + name + " cannot be read in its folder (" + why +
+                   ") and could not be copied (" + copy.error() + ")");
+        return false;
+    }
+    bool read = disk_.open(copy.folder() / file_.filename()) == SqliteDb::OpenResult::Opened &&
+                holdsOurWorld() && flagTellsOfTheWorld() && replayed_.openInMemory() &&
+                disk_.copyInto(replayed_);
+    disk_.close();
+    if (!read) {
+        replayed_.close();
+        return false;
+    }
+    awaitingWrite_ = true;
+    log_.print("state store: " + name + " cannot be read in its folder (" + why +
+               "); read the saved world from a copy, with every step its logs hold");
+    return true;
 }
 
 // A pipe would hang the start, a link would have the game write elsewhere, a device or a folder
@@ -156,10 +199,14 @@ void WorldFile::setAsideOddFiles() {
 // The session starts from the saved world. A file that cannot be read whole is not written to
 // either: a seeding over it would drop a world the player never saw.
 bool WorldFile::loadInto(SqliteDb& world) {
-    if (disk_.copyInto(world)) return true;
-    log_.print("state store: " + file_.filename().string() + " could not be read (" + disk_.lastError() +
+    SqliteDb& saved = replayed_.isOpen() ? replayed_ : disk_;
+    bool loaded = saved.copyInto(world);
+    replayed_.close();
+    if (loaded) return true;
+    log_.print("state store: " + file_.filename().string() + " could not be read (" + saved.lastError() +
                "); the session is kept in memory only");
     disk_.close();
+    awaitingWrite_ = false;
     world.openInMemory();
     return false;
 }
@@ -168,6 +215,8 @@ bool WorldFile::loadInto(SqliteDb& world) {
 // only shows on a write, and the player is told before the first step rather than after it. The
 // probe stores the version the file already has.
 std::optional<SaveFailure> WorldFile::probe() {
+    if (awaitingWrite_) reopenForWriting();
+    if (!disk_.isOpen() && awaitingWrite_) return failure("data.db cannot be opened for writing");
     const char* stamp =
         firstValue(disk_, "PRAGMA user_version") == kSchemaVersion ? kStampVersion : kStampEmpty;
     if (disk_.exec("BEGIN IMMEDIATE") && disk_.exec(stamp) && disk_.exec("COMMIT")) return std::nullopt;
@@ -176,18 +225,22 @@ std::optional<SaveFailure> WorldFile::probe() {
     return said;
 }
 
+// A connection that fails to open leaves the file closed, and the next step tries again.
 void WorldFile::reopenForWriting() {
-    if (disk_.open(file_) == SqliteDb::OpenResult::Opened) {
-        chooseJournal();
+    if (disk_.open(file_) != SqliteDb::OpenResult::Opened) {
+        awaitingWrite_ = true;
         return;
     }
-    if (disk_.open(file_, SqliteDb::Access::Read) != SqliteDb::OpenResult::Opened && cannotWrite(disk_))
-        disk_.open(file_, SqliteDb::Access::ReadUnchanging);
+    awaitingWrite_ = false;
+    if (!disk_.readOnly()) chooseJournal();
 }
 
 bool WorldFile::isLost() {
     if (rewriting_) return true;
-    if (!disk_.isOpen() || !identity_) return false;
+    if (!identity_) return false;
+    // A file waiting to be written must be found as the saved world was read from it: a log gone
+    // or changed since would have the steps of the session written over another world.
+    if (!disk_.isOpen()) return awaitingWrite_ && stampOf(file_) != readAs_;
     struct stat now {};
     bool same = ::lstat(file_.c_str(), &now) == 0 && S_ISREG(now.st_mode) && now.st_dev == identity_->first &&
                 now.st_ino == identity_->second;
@@ -240,6 +293,7 @@ SaveFailure WorldFile::failure(std::string_view during) const {
 }
 
 void WorldFile::rememberIdentity() {
+    readAs_ = stampOf(file_);
     struct stat now {};
     if (::lstat(file_.c_str(), &now) == 0)
         identity_.emplace(now.st_dev, now.st_ino);
@@ -264,6 +318,14 @@ bool WorldFile::holdsOurWorld() {
                " holds this game's world without its version; " +
                (stamped ? "stamped it" : "keeping it unstamped for now"));
     return true;
+}
+
+// The first-run flag says "Yes" or "No", or nothing at all. Any other word does not tell whether
+// the file holds the player's world, and the seeding it calls for would drop that world unseen.
+bool WorldFile::flagTellsOfTheWorld() {
+    if (firstValue(disk_, "SELECT count(*) FROM sqlite_master") == "0") return true;
+    auto flag = boxes_.read(kFlagBox, kFlagKey);
+    return !flag || *flag == "Yes" || *flag == "No";
 }
 
 bool WorldFile::isOurUnstampedWorld() {

@@ -23,7 +23,8 @@ SaveFailure failureOf(const SqliteDb& db, std::string_view during);
 // The file "data.db" in the documents folder, as the state store finds it at start: a file that is
 // not a world of this game (or is no file at all: a link, a pipe, a device, a folder) is moved
 // aside and a fresh one begins beside it, a world of this game from before its version stamp is
-// adopted, and a folder that may be read but not written still yields the saved world. A write
+// adopted, and a folder that may be read but not written still yields the saved world, with every
+// step its logs hold, and is written once it can be. A write
 // probe tells what only a write shows. While the game runs, the file is checked to be the one at
 // the path; one removed or replaced is written anew from the world in memory.
 class WorldFile {
@@ -36,6 +37,9 @@ public:
     bool loadInto(SqliteDb& world);
     // A write that stores nothing new; a failure says why progress cannot be saved.
     std::optional<SaveFailure> probe();
+    // The saved world was read, but data.db is not open for writing yet (opened for reading only,
+    // or not opened at all, when the world was read from a copy).
+    bool waitsForWriting() const { return awaitingWrite_ || disk_.readOnly(); }
     // A connection SQLite opened for reading only stays so; a new one sees a folder made writable.
     void reopenForWriting();
     void close() { disk_.close(); }
@@ -57,10 +61,11 @@ public:
 private:
     bool openDisk();
     bool openSavedReadOnly();
-    bool mayReadUnchanging();
+    bool readFromCopy();
     void setAsideOddFiles();
     bool holdsOurWorld();
     bool isOurUnstampedWorld();
+    bool flagTellsOfTheWorld();
     void chooseJournal();
     void rememberIdentity();
     std::optional<std::filesystem::path> moveAside(const std::string& kind, std::error_code& ec);
@@ -71,7 +76,10 @@ private:
     eng::BoxStore& boxes_;
     eng::Log& log_;
     SqliteDb disk_;
+    SqliteDb replayed_;  // the saved world read from a copy, until the session takes it
     std::optional<std::pair<dev_t, ino_t>> identity_;  // of the file the connection has open
+    std::string readAs_;                               // data.db and its logs, as the world was read
+    bool awaitingWrite_ = false;                       // data.db is opened again at each step
     bool rewriting_ = false;                           // a writing anew is due
     std::vector<std::string> setAside_;
 };

@@ -55,6 +55,11 @@ const BadDatabase kBadDatabases[] = {
                  "CREATE TABLE contacts (name, phone); INSERT INTO contacts VALUES ('Ann', '555');"
                  "CREATE TABLE myItemsOnScreen (a, b);");
      }},
+    {"FirstRunFlagNotAWordTheGameKnows",
+     [](const fs::path& file, const std::string& saved) {
+         writeFile(file, saved);
+         writeFile(file.parent_path() / "databaseEntries.box", "wendrel-box 1\ninserted\tMaybe\nend\n");
+     }},
     {"NewerVersionOfTheGame",
      [](const fs::path& file, const std::string& saved) {
          writeFile(file, saved);

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace fault_vfs {
@@ -88,7 +89,13 @@ int xSectorSize(sqlite3_file* f) {
 int xDeviceCharacteristics(sqlite3_file* f) {
     return of(f)->real()->pMethods->xDeviceCharacteristics(of(f)->real());
 }
+// In a folder that cannot be written, the index beside a write-ahead log cannot be made.
+bool indexCannotBeMade() {
+    std::error_code ec;
+    return faults.readOnlyOpens && !std::filesystem::exists(watchedFolder + "data.db-shm", ec);
+}
 int xShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** out) {
+    if (of(f)->watched && indexCannotBeMade()) return failed(SQLITE_CANTOPEN);
     return of(f)->real()->pMethods->xShmMap(of(f)->real(), region, size, extend, out);
 }
 // Slot 0 of the shared-memory locks is the write lock of a database in write-ahead logging.

@@ -17,7 +17,8 @@ void failWrites(int code, int writesLeft = 0);
 // From now on, taking the lock for writing fails with SQLITE_BUSY.
 void failWriteLocks();
 // From now on, the database files open as a read-only folder and read-only files allow: an
-// existing file opens for reading only, and a missing one cannot be made.
+// existing file opens for reading only, and a missing one (the index beside a write-ahead log
+// too) cannot be made.
 void failOpensForWriting();
 // Every call passes again.
 void clear();

@@ -390,14 +390,53 @@ TEST_F(SaveFaultTest, AProgramHoldingTheDatabaseBrieflyIsWaitedFor) {
     EXPECT_EQ(saved(), expected);
 }
 
-// A folder and files that may be read but not written: the saved world is played on, the player
-// is told at once, and once the folder can be written again every kept step reaches the file.
-TEST_F(SaveFaultTest, AReadOnlyFolderPlaysTheSavedWorldAndIsWrittenOnceItCanBe) {
+// How the game left the folder that then may be read but not written: closed, or killed, so that
+// the write-ahead log beside data.db still holds the steps (and no index of it is left); and what
+// happens to the log before the folder can be written again.
+struct LeftFolder {
+    const char* name;
+    bool killed;
+    void (*meddle)(const fs::path& folder);
+};
+
+void PrintTo(const LeftFolder& l, std::ostream* os) {
+    *os << l.name;
+}
+
+const LeftFolder kLeftFolders[] = {
+    {"Closed", false, nullptr},
+    {"KilledWithItsLog", true, nullptr},
+    {"KilledAndTheLogLostBeforeTheWrite", true,
+     [](const fs::path& folder) { fs::remove(folder / "data.db-wal"); }},
+};
+
+class ReadOnlyFolderTest : public SaveFaultTest, public ::testing::WithParamInterface<LeftFolder> {
+protected:
+    // The files of the running game as a kill would leave them, in a folder of their own.
+    void leaveAsKilled() {
+        fs::path left = dir_ / "killed";
+        fs::create_directories(left);
+        for (const auto& entry : fs::directory_iterator(dataDir))
+            if (entry.path().filename() != "data.db-shm")
+                fs::copy_file(entry.path(), left / entry.path().filename());
+        ASSERT_GT(fs::file_size(left / "data.db-wal"), 0u);
+        app_.reset();
+        dataDir = left;
+        fault_vfs::watchFolder(dataDir);
+    }
+};
+
+// The saved world is played on, with every step its log holds; the player is told at once; and
+// once the folder can be written again every kept step reaches the file, over the same world.
+TEST_P(ReadOnlyFolderTest, PlaysTheSavedWorldAndIsWrittenOnceItCanBe) {
     const auto expected =
         reference(std::string(kNewGame) + kIntoTheHall + kOutAndIn + kToTheCorridor + kOpenTheBedroom);
     boot();
     ASSERT_TRUE(play(std::string(kNewGame) + kIntoTheHall).ok) << allLines();
-    app_.reset();
+    if (GetParam().killed)
+        ASSERT_NO_FATAL_FAILURE(leaveAsKilled());
+    else
+        app_.reset();
     const auto before = saved();
     lines_.clear();
     fault_vfs::failOpensForWriting();
@@ -407,6 +446,7 @@ TEST_F(SaveFaultTest, AReadOnlyFolderPlaysTheSavedWorldAndIsWrittenOnceItCanBe) 
                         "Progress cannot be saved because the game's folder or file cannot be written."),
               1u)
         << allLines();
+    // The house front shows the door the code opened: the world Continue shows is the saved one.
     auto result = play(std::string(kToTheMenu) + "tap \"btncontinue\"\nwait 2500\nexpect screen hallscene\n" +
                        kOutAndIn + kToTheCorridor);
     EXPECT_TRUE(result.ok) << result.message << allLines();
@@ -414,6 +454,7 @@ TEST_F(SaveFaultTest, AReadOnlyFolderPlaysTheSavedWorldAndIsWrittenOnceItCanBe) 
     EXPECT_EQ(saved(), before);
 
     fault_vfs::clear();
+    if (GetParam().meddle) GetParam().meddle(dataDir);
     result = play(kOpenTheBedroom);
     EXPECT_TRUE(result.ok) << result.message << allLines();
     EXPECT_EQ(store().keptSteps(), 0u);
@@ -421,6 +462,9 @@ TEST_F(SaveFaultTest, AReadOnlyFolderPlaysTheSavedWorldAndIsWrittenOnceItCanBe) 
     app_.reset();
     EXPECT_EQ(saved(), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, ReadOnlyFolderTest, ::testing::ValuesIn(kLeftFolders),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // data.db taken away or replaced while the game runs: the world in memory is written into a new
 // file at the path, what stood there instead is kept, and nothing of the session is lost.
