@@ -30,7 +30,7 @@ void AudioChannels::fadeHandle(std::optional<int>& handle, int ms) {
 void AudioChannels::playMusic(int channel, const std::string& path, std::optional<int>& handle, bool fadeIn,
                               float target, int fadeMs) {
     getData();
-    if (copy_.music != "yes") {
+    if (!copy_.music) {
         stopHandle(handle);
         return;
     }
@@ -48,7 +48,7 @@ void AudioChannels::playGameMusic() {
 
 void AudioChannels::playAll() {
     getData();
-    if (copy_.music == "yes") playBackground();
+    if (copy_.music) playBackground();
 }
 
 void AudioChannels::playEnding() {
@@ -69,7 +69,7 @@ void AudioChannels::stopEndingMusic() {
 
 void AudioChannels::playClick() {
     getData();
-    if (copy_.sound != "yes") {
+    if (!copy_.sound) {
         stopHandle(click_);
         return;
     }
@@ -80,7 +80,7 @@ void AudioChannels::playClick() {
 void AudioChannels::playInventory(const std::string& kind) {
     stopHandle(chest_);
     getData();
-    if (copy_.sound != "yes") return;
+    if (!copy_.sound) return;
     bool opening = kind == "1";
     chest_ = audio_.play(kChest, opening ? inventoryopenMusic : inventorycloseMusic);
     audio_.setVolume(kChest, opening ? 0.04f : 0.07f);
@@ -88,14 +88,14 @@ void AudioChannels::playInventory(const std::string& kind) {
 
 void AudioChannels::playRainfall() {
     stopHandle(rain_);
-    if (copy_.music != "yes") return;
+    if (!copy_.music) return;
     rain_ = audio_.play(kRain, rainfallSound, -1);
     audio_.setVolume(kRain, 0.07f);
 }
 
 void AudioChannels::playThunder() {
     stopHandle(thunder_);
-    if (copy_.music != "yes") return;
+    if (!copy_.music) return;
     thunder_ = audio_.play(kThunder, thunderSound);
     audio_.setVolume(kThunder, 0.1f);
 }
@@ -109,7 +109,7 @@ void AudioChannels::playDynamicSound(const std::string& path, std::optional<doub
     stopHandle(effect_);
     audio_.preload(path);
     getData();
-    if (copy_.sound != "yes") return;
+    if (!copy_.sound) return;
     effect_ = audio_.play(kEffects, path);
     float volume = 0.2f;
     if (asked && *asked == 0.5)

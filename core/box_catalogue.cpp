@@ -18,13 +18,13 @@ const std::vector<BoxEntry>& table() {
     // clang-format off
     static const std::vector<BoxEntry> boxes = {
         // box               key         default on read                        reset stores
-        {"settings",        {{"music",    "yes",                                 kNotReset},
-                             {"sound",    "yes",                                 kNotReset},
+        {"settings",        {{"music",    switchWord(true),                      kNotReset},
+                             {"sound",    switchWord(true),                      kNotReset},
                              {"language", "english",                             kNotReset}}},
         {"gameProcess",     {{"played",   playedWord(false),                     playedWord(false)},
                              {"scene",    "story",                               "story"},
                              {"status",   wordOf(SceneStatus::NoneLowercase),    wordOf(SceneStatus::None)}}},
-        {"databaseEntries", {{"inserted", no,                                    no}}},
+        {"databaseEntries", {{"inserted", wordOf(FirstRunFlag::Unseeded),      wordOf(FirstRunFlag::Unseeded)}}},
         {"cabinscene",      {{"a",        no,                                    no},
                              {"b",        no,                                    no},
                              {"c",        no,                                    no},

@@ -1,6 +1,7 @@
 #include "core/settings_copy.h"
 
 #include "core/box_catalogue.h"
+#include "core/typed_state.h"
 #include "engine/settings_box.h"
 
 namespace game {
@@ -19,11 +20,15 @@ SettingsCopy SettingsCopy::read(const eng::BoxStore& boxes) {
     const BoxEntry& entry = *findBox(kBox);
     auto box = boxes.open(kBox);
     box.load();
-    return {valueOf(box, entry, "music"), valueOf(box, entry, "sound"), valueOf(box, entry, "language")};
+    return {switchFromWord(valueOf(box, entry, "music")), switchFromWord(valueOf(box, entry, "sound")),
+            valueOf(box, entry, "language")};
 }
 
 bool SettingsCopy::write(const eng::BoxStore& boxes) const {
-    return writeBox(boxes, kBox, {{"music", music}, {"sound", sound}, {"language", language}});
+    return writeBox(boxes, kBox,
+                    {{"music", std::string(switchWord(music))},
+                     {"sound", std::string(switchWord(sound))},
+                     {"language", language}});
 }
 
 }  // namespace game

@@ -7,10 +7,12 @@ class BoxStore;
 
 namespace game {
 
-// The box "settings" as one copy: music and sound ("yes" or "no") and the language id. It is read
-// whole, with the catalogue's defaults for absent keys, and written back whole.
+// The box "settings" as one copy: the music and sound switches and the language id. It is read
+// whole, with the catalogue's defaults for absent keys, and written back whole. A copy never read
+// has both switches off.
 struct SettingsCopy {
-    std::string music, sound, language;
+    bool music = false, sound = false;
+    std::string language;
 
     static SettingsCopy read(const eng::BoxStore& boxes);
     bool write(const eng::BoxStore& boxes) const;

@@ -27,8 +27,15 @@ constexpr std::array<std::pair<SceneStatus, std::string_view>, 3> kSceneStatusWo
     {SceneStatus::Finish, "Finish"},
 }};
 
+// A flag's two words in the two spellings the game stores: capitalised in the stage rows, the boxes
+// of things and the first-run flag; in lower case in the played flag and the settings switches.
 constexpr std::string_view kYes = "Yes", kNo = "No";
-constexpr std::string_view kPlayed = "yes", kNotPlayed = "no";
+constexpr std::string_view kLowerYes = "yes", kLowerNo = "no";
+
+constexpr std::array<std::pair<FirstRunFlag, std::string_view>, 2> kFirstRunWords{{
+    {FirstRunFlag::Seeded, kYes},
+    {FirstRunFlag::Unseeded, kNo},
+}};
 
 // The status keys of the game, the words each takes, and what any other word of it reads as.
 struct StatusKey {
@@ -123,11 +130,28 @@ std::string_view wordOf(SceneStatus status) {
 }
 
 bool playedFromWord(std::string_view word) {
-    return word != kNotPlayed;
+    return word != kLowerNo;
 }
 
 std::string_view playedWord(bool played) {
-    return played ? kPlayed : kNotPlayed;
+    return played ? kLowerYes : kLowerNo;
+}
+
+bool switchFromWord(std::string_view word) {
+    return word == kLowerYes;
+}
+
+std::string_view switchWord(bool on) {
+    return on ? kLowerYes : kLowerNo;
+}
+
+FirstRunFlag firstRunFlagOf(const std::optional<std::string>& word) {
+    if (!word) return FirstRunFlag::Missing;
+    return valueOf(kFirstRunWords, *word).value_or(FirstRunFlag::Unknown);
+}
+
+std::string_view wordOf(FirstRunFlag flag) {
+    return textOf(kFirstRunWords, flag);
 }
 
 bool isYes(std::string_view word) {

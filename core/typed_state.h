@@ -52,6 +52,24 @@ std::string_view wordOf(SceneStatus status);
 bool playedFromWord(std::string_view word);
 std::string_view playedWord(bool played);
 
+// The music and sound switches of the box "settings": "yes" is on, any other word off.
+bool switchFromWord(std::string_view word);
+std::string_view switchWord(bool on);
+
+// The first-run flag (key "inserted" of the box "databaseEntries"): "Yes" once data.db holds a
+// seeded world, "No" from a reset until the next seeding. A flag that is not there and a word that
+// is neither of the two are told apart from them and from each other.
+enum class FirstRunFlag {
+    Missing,   // no flag at all
+    Seeded,    // "Yes"
+    Unseeded,  // "No"
+    Unknown,   // any other word
+};
+
+FirstRunFlag firstRunFlagOf(const std::optional<std::string>& word);
+// The stored text of Seeded and Unseeded; empty for the others, which are never written.
+std::string_view wordOf(FirstRunFlag flag);
+
 // The hall's stand clock being looked at: none until one of them is tapped.
 enum class HallClock { None, Left, Right };
 

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "core/private_copy.h"
+#include "core/typed_state.h"
 #include "core/world_schema.h"
 #include "engine/log.h"
 #include "engine/settings_box.h"
@@ -324,12 +325,12 @@ bool WorldFile::holdsOurWorld() {
 // the file holds the player's world, and the seeding it calls for would drop that world unseen.
 bool WorldFile::flagTellsOfTheWorld() {
     if (firstValue(disk_, "SELECT count(*) FROM sqlite_master") == "0") return true;
-    auto flag = boxes_.read(kFlagBox, kFlagKey);
-    return !flag || *flag == "Yes" || *flag == "No";
+    return firstRunFlagOf(boxes_.read(kFlagBox, kFlagKey)) != FirstRunFlag::Unknown;
 }
 
 bool WorldFile::isOurUnstampedWorld() {
-    return hasAllWorldTables(disk_) && boxes_.read(kFlagBox, kFlagKey) == "Yes";
+    return hasAllWorldTables(disk_) &&
+           firstRunFlagOf(boxes_.read(kFlagBox, kFlagKey)) == FirstRunFlag::Seeded;
 }
 
 // Write-ahead logging keeps readers and the writer apart and makes a commit one append. FULL

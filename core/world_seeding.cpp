@@ -23,12 +23,12 @@ WorldSeeding::WorldSeeding(SqliteDb& world, StepJournal& journal, eng::BoxStore&
 // tables exist only with all of their rows.
 void WorldSeeding::seedIfNeeded() {
     if (!world_.isOpen()) return;
-    auto flag = boxes_.read(kFlagBox, kFlagKey);
+    FirstRunFlag flag = firstRunFlagOf(boxes_.read(kFlagBox, kFlagKey));
     if (hasAllWorldTables(world_)) {
-        if (flag == "Yes") return;
-        if (!flag) {
+        if (flag == FirstRunFlag::Seeded) return;
+        if (flag == FirstRunFlag::Missing) {
             log_.print("state store: the first-run flag was missing; keeping the saved world");
-            writeBox(boxes_, kFlagBox, {{kFlagKey, "Yes"}});
+            writeFlag(FirstRunFlag::Seeded);
             return;
         }
     }
@@ -122,13 +122,13 @@ void WorldSeeding::appendLateRows(std::string_view function) {
 
 void WorldSeeding::markSeeded() {
     resetFreshWorldBoxes(true);
-    writeBox(boxes_, kFlagBox, {{kFlagKey, "Yes"}});
+    writeFlag(FirstRunFlag::Seeded);
 }
 
 // The flag goes first: once it says "No", the next start seeds a fresh world and puts every box of
 // a fresh world right, so a reset cut short anywhere still ends in a fresh world with fresh boxes.
 void WorldSeeding::resetBoxes() {
-    writeBox(boxes_, kFlagBox, {{kFlagKey, "No"}});
+    writeFlag(FirstRunFlag::Unseeded);
     resetFreshWorldBoxes(false);
 }
 
@@ -154,6 +154,10 @@ bool WorldSeeding::isStale(const std::string& box, const std::map<std::string, s
     auto stored = boxes_.open(box);
     stored.load();
     return stored.values() != fresh;
+}
+
+void WorldSeeding::writeFlag(FirstRunFlag flag) {
+    writeBox(boxes_, kFlagBox, {{kFlagKey, std::string(wordOf(flag))}});
 }
 
 }  // namespace game

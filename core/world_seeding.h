@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/typed_state.h"
+
 namespace eng {
 class BoxStore;
 class Log;
@@ -41,6 +43,7 @@ private:
     bool seedPuzzles(JournalStep& step);
     void resetFreshWorldBoxes(bool onlyStale);
     bool isStale(const std::string& box, const std::map<std::string, std::string>& fresh) const;
+    void writeFlag(FirstRunFlag flag);
 
     SqliteDb& world_;
     StepJournal& journal_;

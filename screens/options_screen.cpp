@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/state_store.h"
+#include "core/typed_state.h"
 #include "engine/display_factory.h"
 #include "engine/engine.h"
 
@@ -10,10 +11,6 @@ namespace {
 
 constexpr float kSwitchX = kW / 2 + 240;
 constexpr float kMusicY = kH / 2 - 155, kSoundY = kH / 2 - 75;
-
-std::string flipped(const std::string& value) {
-    return value == "yes" ? "no" : "yes";
-}
 
 }  // namespace
 
@@ -27,9 +24,9 @@ void OptionsScreen::getData() {
     settings_ = SettingsCopy::read(game_.boxes);
 }
 
-void OptionsScreen::saveData(const std::string& which, const std::string& value) {
+void OptionsScreen::saveData(const std::string& which, bool on) {
     SettingsCopy changed = settings_;
-    (which == "music" ? changed.music : changed.sound) = value;
+    (which == "music" ? changed.music : changed.sound) = on;
     changed.write(game_.boxes);
 }
 
@@ -52,12 +49,12 @@ void OptionsScreen::getButtons() {
 // share a name, so they are named after their setting instead.
 std::shared_ptr<eng::Button> OptionsScreen::makeSwitch(const std::string& which) {
     bool music = which == "music";
-    const std::string& value = music ? settings_.music : settings_.sound;
-    eng::Button::Look look{.normal = "images/buttons/" + value + ".png",
+    bool on = music ? settings_.music : settings_.sound;
+    eng::Button::Look look{.normal = on ? "images/buttons/yes.png" : "images/buttons/no.png",
                            .onRelease = [this, music] { music ? musicSwitch() : soundSwitch(); }};
     auto button = game_.display().button(view(), look, kSwitchX, music ? kMusicY : kSoundY);
     button->name = music ? "musicSwitch" : "soundSwitch";
-    button->fields["value"] = value;
+    button->fields["value"] = switchWord(on);
     growIn(game_, button);
     return button;
 }
@@ -70,7 +67,7 @@ void OptionsScreen::addAndRemoveButtons(const std::string& which) {
 
 void OptionsScreen::musicSwitch() {
     game_.audio.playClick();
-    saveData("music", flipped(settings_.music));
+    saveData("music", !settings_.music);
     game_.audio.playBackground();
     game_.audio.playRainfall();
     getData();
@@ -79,8 +76,8 @@ void OptionsScreen::musicSwitch() {
 
 void OptionsScreen::soundSwitch() {
     game_.audio.playClick();
-    bool turningOn = settings_.sound != "yes";
-    saveData("sound", flipped(settings_.sound));
+    bool turningOn = !settings_.sound;
+    saveData("sound", turningOn);
     if (turningOn) game_.audio.playClick();
     getData();
     addAndRemoveButtons("2");

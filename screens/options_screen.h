@@ -24,7 +24,7 @@ public:
     explicit OptionsScreen(Game& game);
 
     void getData();
-    void saveData(const std::string& which, const std::string& value);
+    void saveData(const std::string& which, bool on);
     void addAndRemoveButtons(const std::string& which);
     void getButtons();
     void resetData();

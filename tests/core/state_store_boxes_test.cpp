@@ -65,10 +65,12 @@ TEST_F(StateStoreTest, WriterMustStoreEveryKeyOfItsBoxOnce) {
 // written back reads the same.
 TEST_F(StateStoreTest, SettingsCopyReadsDefaultsAndWhatWasWritten) {
     auto fresh = game::SettingsCopy::read(boxes_);
-    EXPECT_EQ(std::tie(fresh.music, fresh.sound, fresh.language), std::make_tuple("yes", "yes", "english"));
-    ASSERT_TRUE((game::SettingsCopy{"no", "yes", "thai"}.write(boxes_)));
+    EXPECT_EQ(std::tie(fresh.music, fresh.sound, fresh.language), std::make_tuple(true, true, "english"));
+    ASSERT_TRUE((game::SettingsCopy{false, true, "thai"}.write(boxes_)));
     auto stored = game::SettingsCopy::read(boxes_);
-    EXPECT_EQ(std::tie(stored.music, stored.sound, stored.language), std::make_tuple("no", "yes", "thai"));
+    EXPECT_EQ(std::tie(stored.music, stored.sound, stored.language), std::make_tuple(false, true, "thai"));
+    EXPECT_EQ(game::readBox(boxes_, "settings", "music"), "no");
+    EXPECT_EQ(game::readBox(boxes_, "settings", "sound"), "yes");
     EXPECT_EQ(game::readBox(boxes_, "settings", "language"), "thai");
 }
 

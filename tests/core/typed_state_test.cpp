@@ -58,6 +58,27 @@ TEST(TypedStateTest, TheResumePointsWordsReadBackAndAnyOtherWordTakesTheOtherwis
     for (const char* word : {"yes", "No", ""}) EXPECT_TRUE(game::playedFromWord(word)) << word;
 }
 
+// The settings switches are stored in lower case and only "yes" is on; the first-run flag is stored
+// capitalised, and a missing flag and a word that is neither stay apart from "Yes" and "No".
+TEST(TypedStateTest, TheSwitchesAndTheFirstRunFlagReadTheirWordsAndWriteThemBack) {
+    EXPECT_EQ(game::switchWord(true), "yes");
+    EXPECT_EQ(game::switchWord(false), "no");
+    EXPECT_TRUE(game::switchFromWord("yes"));
+    for (const char* word : {"no", "Yes", "", "maybe"}) EXPECT_FALSE(game::switchFromWord(word)) << word;
+
+    using game::FirstRunFlag;
+    const std::pair<std::optional<std::string>, FirstRunFlag> flags[] = {
+        {"Yes", FirstRunFlag::Seeded},         {"No", FirstRunFlag::Unseeded},
+        {std::nullopt, FirstRunFlag::Missing}, {"yes", FirstRunFlag::Unknown},
+        {"no", FirstRunFlag::Unknown},         {"", FirstRunFlag::Unknown},
+        {"Yes ", FirstRunFlag::Unknown},
+    };
+    for (const auto& [word, flag] : flags)
+        EXPECT_EQ(game::firstRunFlagOf(word), flag) << word.value_or("(missing)");
+    EXPECT_EQ(game::wordOf(FirstRunFlag::Seeded), "Yes");
+    EXPECT_EQ(game::wordOf(FirstRunFlag::Unseeded), "No");
+}
+
 TEST(TypedStateTest, AStageRowReadsItsFlagsPlaceAndHotspotFromTheStoredTexts) {
     struct Case {
         const char* clickable;

@@ -64,7 +64,7 @@ TEST_F(LanguageTest, AChoiceTakesEffectAtOnceAndSurvivesARestart) {
     EXPECT_EQ(box("settings", "language"), "russian");
     EXPECT_EQ(game().language, "russian");
     EXPECT_EQ(game().getClass->id(), "russian");
-    EXPECT_EQ(game().audio.settingsCopy().sound, "yes");
+    EXPECT_TRUE(game().audio.settingsCopy().sound);
 
     advance(100);
     EXPECT_TRUE(marked("russian"));
