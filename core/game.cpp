@@ -32,6 +32,12 @@ Game::~Game() {
     if (store) store->dbClose();
 }
 
+void Game::cancelThunder() {
+    if (!thunderTimer) return;
+    timers().cancel(thunderTimer);
+    thunderTimer = 0;
+}
+
 void Game::whatLanguage() {
     std::string stored = boxes.read("settings", "language").value_or("english");
     if (!isKnownLanguage(stored)) {

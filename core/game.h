@@ -74,6 +74,8 @@ public:
     void whatLanguage();
     // The feedback for an item used on the wrong object: buzz, a random error text, a vibration.
     void callErrors();
+    // Stops the house front's storm, wherever it is left from.
+    void cancelThunder();
     // Asks for a screen; true when the scene manager took the change.
     bool changeScreen(const std::string& module, eng::Effect effect = eng::Effect::CrossFade);
 

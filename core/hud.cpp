@@ -269,16 +269,10 @@ bool Hud::canChangeTo(const std::string& module) const {
     return game_.engine.scenes.isRegistered(module);
 }
 
-void Hud::cancelThunder() {
-    if (!game_.thunderTimer) return;
-    game_.timers().cancel(game_.thunderTimer);
-    game_.thunderTimer = 0;
-}
-
 bool Hud::gotoHome() {
     // A change the scene manager would refuse must leave the game as it is, HUD and sound alike.
     if (!live() || held_ || !canChangeTo("main_menu")) return true;
-    cancelThunder();
+    game_.cancelThunder();
     shownOnce_ = false;
     game_.audio.stopExtraSound();
     game_.audio.endingGameMusic();
@@ -289,7 +283,7 @@ bool Hud::gotoHome() {
 
 bool Hud::openMemoryMap() {
     if (!live() || held_ || !canChangeTo("memorymap")) return true;
-    cancelThunder();
+    game_.cancelThunder();
     game_.audio.stopExtraSound();
     if (game_.changeScreen("memorymap", eng::Effect::CrossFade)) mainGroup_->alpha = 0;
     return true;

@@ -102,7 +102,6 @@ private:
     // Swaps the chests (with their handlers) and shows the memory-map button with the open one.
     void showOpenChest(bool shown);
     bool canChangeTo(const std::string& module) const;
-    void cancelThunder();
     // `clearGlobals` is false while the game itself is being destroyed.
     void tearDown(bool clearGlobals);
 

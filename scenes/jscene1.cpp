@@ -48,11 +48,6 @@ SceneStatus Jscene1::resumeStatus() {
     return SceneStatus::NoneLowercase;
 }
 
-void Jscene1::cancelThunder() {
-    game.timers().cancel(game.thunderTimer);
-    game.thunderTimer = 0;
-}
-
 bool Jscene1::onLook(StageObject& target) {
     if (target.name == "Number") captureClue(target, "Wendrel 805", "images/adventurebook/805.png");
     return false;
@@ -60,7 +55,7 @@ bool Jscene1::onLook(StageObject& target) {
 
 bool Jscene1::changeTheScene(StageObject& hotspot) {
     closeInventory();
-    cancelThunder();
+    game.cancelThunder();
     const std::string token = row(hotspot).scene;
     if (token == "door" || token == "hall") game.audio.stopExtraSound();
     return SceneTemplate::changeTheScene(hotspot);

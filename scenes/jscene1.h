@@ -22,8 +22,6 @@ private:
     bool changeTheScene(StageObject& hotspot) override;
     void onLeave() override;
 
-    void cancelThunder();
-
     std::optional<ThunderFlash> flash_;
     eng::TimerId thunder_ = 0;
 };

@@ -40,17 +40,13 @@ HelpScreen::HelpScreen(Game& game) : game_(game) {
 }
 
 void HelpScreen::getButton() {
-    back_ = namedButton(game_, view(),
-                        {.normal = "images/buttons/btnsimple.png",
-                         .pressed = "images/buttons/btnsimplehover.png",
-                         .caption = "< Back",
-                         .onRelease =
-                             [this] {
-                                 if (!isShown(game_, *this)) return;
-                                 game_.audio.playClick();
-                                 game_.changeScreen("main_menu", eng::Effect::FromLeft);
-                             }},
-                        kW / 2 + 310, kH / 6);
+    back_ = namedButton(
+        game_, view(),
+        {.normal = "images/buttons/btnsimple.png",
+         .pressed = "images/buttons/btnsimplehover.png",
+         .caption = "< Back",
+         .onRelease = [this] { leaveWithClick(game_, *this, "main_menu", eng::Effect::FromLeft); }},
+        kW / 2 + 310, kH / 6);
     backArrow_ = namedImage(game_, view(), "images/buttons/story/backbook.png", 75, kHv / 2);
     backArrow_->visible = false;
     backArrow_->addTap("turn", [this](const eng::TapEvent&) {

@@ -46,12 +46,7 @@ void LanguageScreen::getButton() {
     namedButton(game_, view(),
                 {.normal = "images/buttons/mainmenuhbtn.png",
                  .pressed = "images/buttons/mainmenuhbtnhover.png",
-                 .onRelease =
-                     [this] {
-                         if (!isShown(game_, *this)) return;
-                         game_.audio.playClick();
-                         game_.changeScreen("main_menu", eng::Effect::FromLeft);
-                     }},
+                 .onRelease = [this] { leaveWithClick(game_, *this, "main_menu", eng::Effect::FromLeft); }},
                 kW / 2 + 310, kH / 6);
     const auto& list = choices();
     for (size_t i = 0; i < list.size(); ++i) {

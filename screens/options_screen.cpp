@@ -84,9 +84,7 @@ void OptionsScreen::soundSwitch() {
 }
 
 void OptionsScreen::go(const std::string& module, eng::Effect effect) {
-    if (!isShown(game_, *this)) return;
-    game_.audio.playClick();
-    game_.changeScreen(module, effect);
+    leaveWithClick(game_, *this, module, effect);
 }
 
 void OptionsScreen::askReset() {

@@ -33,6 +33,12 @@ bool isShown(Game& game, const eng::Screen& screen) {
     return game.engine.scenes.current().get() == &screen;
 }
 
+void leaveWithClick(Game& game, const eng::Screen& screen, const std::string& module, eng::Effect effect) {
+    if (!isShown(game, screen)) return;
+    game.audio.playClick();
+    game.changeScreen(module, effect);
+}
+
 void changeFrom(Game& game, const eng::Screen& screen, const std::string& module, eng::Effect effect,
                 std::function<void()> onAccepted) {
     if (!isShown(game, screen)) return;

@@ -54,6 +54,9 @@ private:
 // leaves a screen asks this first, so a second press of a double tap changes nothing.
 bool isShown(Game& game, const eng::Screen& screen);
 
+// A button that leaves `screen`: the click and the change, unless the screen has already been left.
+void leaveWithClick(Game& game, const eng::Screen& screen, const std::string& module, eng::Effect effect);
+
 // Changes from `screen` to `module` if `screen` is still the one shown; `onAccepted` runs once the
 // change is taken. A change still under way is cut short for it.
 void changeFrom(Game& game, const eng::Screen& screen, const std::string& module, eng::Effect effect,
